@@ -1,0 +1,37 @@
+#pragma once
+// Every path the program builds, in one place. The data folder lives under the user's data
+// home ($XDG_DATA_HOME, or ~/.local/share); tests hand in their own root.
+
+#include <QString>
+
+class Paths {
+ public:
+  // dataHome: the folder that holds the maker folder (normally $XDG_DATA_HOME).
+  explicit Paths(QString dataHome);
+  static Paths fromEnvironment();
+
+  QString makerFolder() const;  // .../quorvex
+  QString dataFolder() const;   // .../quorvex/kavel
+  QString cdRoot() const;       // .../quorvex/kavel/CD_ROM
+  QString cdSettings() const;
+  QString cdBackup() const;
+  QString defaultSettings() const;
+
+  QString inData(const QString& name) const;  // dataFolder()/name
+  QString slidePicture() const { return inData("basemainpicture.bmp"); }
+  QString slidePage() const { return inData("basemain.html"); }
+  QString blankPage() const { return inData("null.html"); }
+  QString dirInUse() const { return inData("DirInUse.txt"); }
+  QString reminderFlag() const { return inData("reminder.txt"); }
+
+  // Folders beside the program.
+  static QString programSettings(const QString& programFolder);
+  static QString programBackup(const QString& programFolder);
+  static QString thumbnails(const QString& programFolder);
+  static QString join(const QString& folder, const QString& name);
+  // "file://" + absolute path, as the page view is pointed at pages.
+  static QString fileAddress(const QString& path);
+
+ private:
+  QString dataHome_;
+};

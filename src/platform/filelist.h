@@ -1,0 +1,15 @@
+#pragma once
+// Listing a folder: the files directly inside it whose names match, without subfolders and
+// hidden files (names starting with "."), in natural name order.
+
+#include <QString>
+#include <QStringList>
+
+// Natural order: case-insensitive, runs of digits compared by value, ties by exact name.
+bool naturalLess(const QString& a, const QString& b);
+
+// pattern is "*.*" (every file), "*.txt" and the like, or several joined with ";".
+QStringList listFolder(const QString& folder, const QString& pattern);
+
+// The picture list: "*.bmp;*.jpg;*.gif", with ".jpeg" counted as a JPEG.
+QStringList listPictures(const QString& folder);

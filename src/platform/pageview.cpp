@@ -1,0 +1,137 @@
+#include "platform/pageview.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/pictureloader.h"
+
+namespace {
+
+constexpr qint64 kMaxPageBytes = 1 << 20;  // our pages are a few hundred bytes
+constexpr double kMaxEffectSeconds = 60.0;
+
+bool readPage(const QString& path, QString& text) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  text = QString::fromUtf8(file.read(kMaxPageBytes));
+  return true;
+}
+
+bool playable(const std::optional<PageEffect>& effect) {
+  return effect && effect->transition >= 0 && effect->transition <= kBlendEffect &&
+         effect->seconds > 0.0;
+}
+
+}  // namespace
+
+PageView::PageView(QWidget* parent) : QWidget(parent) {
+  monotonic_.start();
+  clock_ = [this] { return monotonic_.elapsed(); };
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);  // a click takes the keyboard focus, as a browser does
+  setMouseTracking(false);
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
+  frameTimer_.setInterval(int(1000.0 / rate));
+  connect(&frameTimer_, &QTimer::timeout, this, &PageView::advanceEffect);
+}
+
+QImage PageView::renderPage(const QImage& bitmap) const {
+  QSize size = this->size();
+  if (size.isEmpty()) size = bitmap.isNull() ? QSize(1, 1) : bitmap.size();
+  QImage page(size, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  if (!bitmap.isNull()) {
+    QPainter painter(&page);
+    painter.drawImage(0, 0, bitmap);
+  }
+  return page;
+}
+
+void PageView::Navigate(const QString& address) {
+  busy_ = true;
+  const QString path = pathFromAddress(address);
+  QString text;
+  if (!readPage(path, text)) {  // a failed navigation leaves the page on show
+    busy_ = false;
+    return;
+  }
+  const PageContent content = parsePage(text);
+  pagePath_ = path;
+  imagePath_ = content.imagePath;
+  // Read afresh every time: the slide bitmap keeps its name while its content changes.
+  bitmap_ = content.imagePath.isEmpty() ? QImage() : loadPicture(content.imagePath);
+  if (!bitmap_.isNull()) bitmap_ = bitmap_.convertToFormat(QImage::Format_RGB32);
+
+  if (play_) finishEffect();  // the next effect starts from the page then on show
+  const QImage previous = page_.isNull() ? renderPage(QImage()) : page_;
+  page_ = renderPage(bitmap_);
+  if (playable(content.effect) && previous.size() == page_.size()) {
+    from_ = previous;
+    play_ = std::make_unique<EffectPlay>(content.effect->transition, page_.size(),
+                                         seed_ + 7919u * ++plays_);
+    playMs_ = qint64(std::min(content.effect->seconds, kMaxEffectSeconds) * 1000.0);
+    playStart_ = now();
+    play_->render(from_, page_, 0.0, frame_);
+    frameTimer_.start();
+  }
+  busy_ = false;
+  update();
+}
+
+void PageView::advanceEffect() {
+  if (!play_) return;
+  const double progress = double(now() - playStart_) / double(playMs_);
+  if (progress >= 1.0) {
+    finishEffect();
+    emit effectFinished();
+  } else {
+    play_->render(from_, page_, progress, frame_);
+  }
+  update();
+}
+
+void PageView::finishEffect() {
+  frameTimer_.stop();
+  play_.reset();
+  from_ = QImage();
+  frame_ = QImage();
+}
+
+QImage PageView::currentFrame() {
+  advanceEffect();
+  if (play_) return frame_;
+  return page_.isNull() ? renderPage(QImage()) : page_;
+}
+
+void PageView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (play_) {
+    painter.drawImage(0, 0, frame_);
+    ++framesPainted_;
+  } else if (!page_.isNull()) {
+    painter.drawImage(0, 0, page_);
+  } else {
+    painter.fillRect(rect(), Qt::white);
+  }
+}
+
+void PageView::resizeEvent(QResizeEvent*) {
+  if (play_) finishEffect();
+  page_ = renderPage(bitmap_);
+}
+
+// Mouse events stay here, as they stay inside an embedded browser; the program reads the
+// buttons from the system instead.
+void PageView::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  event->accept();
+}
+void PageView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void PageView::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void PageView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }

@@ -1,0 +1,72 @@
+#pragma once
+// The page view: shows the pages the program writes (a bitmap at its own size at the top-left
+// corner on white) and plays their page-enter effect, timed by a clock.
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/effects.h"
+#include "platform/pagetext.h"
+
+class PageView : public QWidget {
+  Q_OBJECT
+ public:
+  using Clock = std::function<qint64()>;  // milliseconds, monotonic
+
+  explicit PageView(QWidget* parent = nullptr);
+
+  // Reads the page now and replaces the page on show, with its effect if it has one.
+  void Navigate(const QString& address);
+  bool Busy() const { return busy_; }
+
+  void setClock(Clock clock) { clock_ = std::move(clock); }
+  // Seeds of successive plays come from this engine seed, so runs repeat.
+  void setEffectSeed(quint32 seed) { seed_ = seed; }
+
+  // What the view shows at this moment (a frame of the effect while one plays).
+  QImage currentFrame();
+  bool effectPlaying() const { return play_ != nullptr; }
+  int playingEffect() const { return play_ ? play_->effect() : -1; }
+  QString currentPage() const { return pagePath_; }
+  QString currentImagePath() const { return imagePath_; }
+  int framesPainted() const { return framesPainted_; }
+
+ signals:
+  void effectFinished();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QImage renderPage(const QImage& bitmap) const;
+  void advanceEffect();
+  void finishEffect();
+  qint64 now() const { return clock_(); }
+
+  Clock clock_;
+  QElapsedTimer monotonic_;
+  QTimer frameTimer_;
+  bool busy_ = false;
+  quint32 seed_ = 20240601;
+  quint32 plays_ = 0;
+
+  QString pagePath_;
+  QString imagePath_;
+  QImage bitmap_;  // the page's image as read
+  QImage page_;    // the page on show, at the view's size
+  QImage from_;    // the page an effect starts from
+  QImage frame_;
+  std::unique_ptr<EffectPlay> play_;
+  qint64 playStart_ = 0;
+  qint64 playMs_ = 0;
+  int framesPainted_ = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The one place a picture file is read. Pictures are recognised by content, shown upright as
+// their EXIF orientation says, refused when the header announces an absurd size, and decoded
+// at a reduced size when they will be shown smaller.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Largest picture we agree to decode: a side or an area beyond these counts as unreadable.
+constexpr int kMaxPictureSide = 20000;
+constexpr qint64 kMaxPicturePixels = 250'000'000;
+
+bool pictureSizeAcceptable(QSize size);
+
+struct PictureInfo {
+  bool readable = false;
+  QSize size;  // upright size in pixels
+};
+
+// Reads only the header.
+PictureInfo probePicture(const QString& path);
+
+// Decodes the picture upright. With a valid target smaller than the picture, the result is
+// exactly target (smoothly resampled, decoded at reduced scale where the format allows it).
+// Returns a null image when the file cannot be read.
+QImage loadPicture(const QString& path, QSize target = QSize());

@@ -1,0 +1,31 @@
+#pragma once
+// What the desktop gives the program: the cursor and the mouse buttons as they are at this
+// moment, the beep, message boxes, the colour chooser, yielding to the event queue and ending
+// the process. QtPlatform is the real one; ScriptedPlatform serves the tests.
+
+#include <QColor>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual QSize screenPixels() = 0;
+  virtual std::optional<QPoint> cursorPixels() = 0;
+  virtual void moveCursorPixels(QPoint position) = 0;
+  virtual bool leftButtonDown() = 0;
+  virtual bool rightButtonDown() = 0;
+
+  virtual void beep() = 0;
+  // A Yes/No question without icon; true for Yes.
+  virtual bool askYesNo(const QString& title, const QString& text) = 0;
+  virtual std::optional<QColor> chooseColour(const QColor& initial) = 0;
+
+  // Lets pending events run, n times in a row.
+  virtual void yield(int times) = 0;
+  // Ends the process at once; does not return in the real program.
+  virtual void endProcess() = 0;
+};

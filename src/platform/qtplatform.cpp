@@ -1,0 +1,56 @@
+#include "platform/qtplatform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdio>
+#include <unistd.h>
+
+QSize QtPlatform::screenPixels() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize(800, 600);
+}
+
+std::optional<QPoint> QtPlatform::cursorPixels() { return QCursor::pos(); }
+
+void QtPlatform::moveCursorPixels(QPoint position) {
+  // The window system keeps the cursor on the screen; clamp as it would.
+  const QSize screen = screenPixels();
+  position.setX(std::clamp(position.x(), 0, screen.width() - 1));
+  position.setY(std::clamp(position.y(), 0, screen.height() - 1));
+  QCursor::setPos(position);
+}
+
+// Qt tracks the buttons from the events it has delivered; the tick reads that state as it is
+// now, not a queue of clicks.
+bool QtPlatform::leftButtonDown() {
+  return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+}
+bool QtPlatform::rightButtonDown() {
+  return QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+}
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+bool QtPlatform::askYesNo(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QColor> QtPlatform::chooseColour(const QColor& initial) {
+  QColor chosen = QColorDialog::getColor(initial);
+  if (!chosen.isValid()) return std::nullopt;
+  return chosen;
+}
+
+void QtPlatform::yield(int times) {
+  for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
+}
+
+void QtPlatform::endProcess() {
+  // Every file we own was written whole and closed when it changed; nothing is left to save.
+  std::fflush(nullptr);
+  _exit(0);
+}

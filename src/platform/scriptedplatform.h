@@ -1,0 +1,48 @@
+#pragma once
+// A platform whose cursor, buttons and answers are set by tests, and which records what the
+// program asked of it.
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <vector>
+
+#include "platform/platform.h"
+
+class ScriptedPlatform : public Platform {
+ public:
+  QSize screen{800, 600};
+  std::optional<QPoint> cursor = QPoint(400, 300);
+  bool left = false;
+  bool right = false;
+  bool answerYes = false;
+  std::optional<QColor> colourAnswer;
+
+  int beeps = 0;
+  int yields = 0;
+  bool ended = false;
+  QStringList questions;
+  std::vector<QPoint> cursorMoves;
+
+  QSize screenPixels() override { return screen; }
+  std::optional<QPoint> cursorPixels() override { return cursor; }
+  void moveCursorPixels(QPoint p) override {
+    p.setX(std::clamp(p.x(), 0, screen.width() - 1));
+    p.setY(std::clamp(p.y(), 0, screen.height() - 1));
+    cursorMoves.push_back(p);
+    cursor = p;
+  }
+  bool leftButtonDown() override { return left; }
+  bool rightButtonDown() override { return right; }
+  void beep() override { ++beeps; }
+  bool askYesNo(const QString& title, const QString& text) override {
+    questions << title + "|" + text;
+    return answerYes;
+  }
+  std::optional<QColor> chooseColour(const QColor&) override { return colourAnswer; }
+  // One pass of the event queue serves for any count: tests need the events, not the pause.
+  void yield(int times) override {
+    yields += times;
+    QCoreApplication::processEvents();
+  }
+  void endProcess() override { ended = true; }
+};
