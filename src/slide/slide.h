@@ -1,0 +1,62 @@
+#pragma once
+// The slide engine: composing the current picture into the slide bitmap, writing the slide
+// page and driving the page view, and stepping through the pictures of the folder.
+
+#include <QStringList>
+#include <functional>
+#include <random>
+
+#include "platform/pictureloader.h"
+#include "slide/composition.h"
+
+class Program;
+
+class Slide {
+ public:
+  explicit Slide(Program& program);
+
+  // Composers: the picture is already in PictureNormal.
+  void ComposeFittedPicture();
+  void ComposeNaturalPicture();
+
+  // Pages and the page view.
+  void WriteStartPage();
+  void WriteSlidePage();
+  void PickRandomTransition();
+  void PresentPicture();
+  void ShowFirstPicture();
+  void ShowBlankPage();
+
+  // Navigation and the caption.
+  void StepPicture();
+  void ShowCurrentPicture();
+  void DrawPathCaption();
+  void PickCaptionColour();
+
+  // Points the picture list at PictureFolder, reading the folder afresh.
+  void ListPictures();
+
+  // The picture list, as last read.
+  QStringList File1;
+
+  // The loaded picture: its path and upright size (pixels); decoded by the composers at the
+  // size they show it.
+  struct LoadedPicture {
+    QString path;
+    PictureInfo info;
+  } PictureNormal;
+
+  // Called before each presentation to put the focus form back on top.
+  std::function<void()> SetFocusFormTopmost;
+
+ private:
+  ScreenGeometry geometry() const;
+  void LoadPictureNormal(const QString& path);
+  void ComposeUnreadable(QSize canvasTwips);
+  void SaveSlideBitmap(const QImage& canvas);
+  bool WritePage(const QString& path, const QString& text);
+  void NavigateSlideAndWait();
+
+  Program& p_;
+  std::mt19937 random_{5489u};  // fixed seed: every run draws the same sequence
+};
