@@ -1,0 +1,39 @@
+# Sourced by ./run and ./test: installs what the build needs and builds into build/.
+# Packages come from Debian; as root they are installed, otherwise the one command is printed.
+
+KAVEL_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xauth imagemagick libvips-tools
+  fonts-dejavu-core fonts-liberation
+)
+
+kavel_missing_packages() {
+  local missing=()
+  for pkg in "${KAVEL_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  echo "${missing[@]}"
+}
+
+kavel_install() {
+  local missing
+  missing=$(kavel_missing_packages)
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq --no-install-recommends $missing >/dev/null
+  else
+    echo "Some packages are missing. Install them with:"
+    echo "  sudo apt-get install -y $missing"
+    return 1
+  fi
+}
+
+kavel_build() {
+  local root="$1"
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null &&
+    ninja -C "$root/build"
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Shared test fixtures: temporary folders, pictures made on the spot, and a whole program
+// wired to a scripted platform.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/program.h"
+#include "platform/scriptedplatform.h"
+
+namespace fixtures {
+
+inline QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+// A picture filled with one colour, with a black marker in its top-left corner so that
+// orientation can be checked.
+inline QImage flatPicture(QSize size, QColor colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  QPainter p(&image);
+  p.fillRect(0, 0, std::max(1, size.width() / 8), std::max(1, size.height() / 8), Qt::black);
+  return image;
+}
+
+inline QString savePicture(const QString& folder, const QString& name, QSize size, QColor colour,
+                           const char* format = nullptr) {
+  const QString path = folder + "/" + name;
+  flatPicture(size, colour).save(path, format, 95);
+  return path;
+}
+
+// Inserts an EXIF block with the given orientation right after a JPEG's start marker.
+inline QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation) {
+  QByteArray tiff("MM\0*\0\0\0\x08", 8);
+  tiff += QByteArray("\0\x01", 2);                                    // one entry
+  tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);                  // orientation, SHORT, 1
+  tiff += char(orientation >> 8);
+  tiff += char(orientation & 0xFF);
+  tiff += QByteArray("\0\0", 2);
+  tiff += QByteArray("\0\0\0\0", 4);                                  // no next IFD
+  QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+  const int length = payload.size() + 2;
+  QByteArray segment("\xFF\xE1", 2);
+  segment += char(length >> 8);
+  segment += char(length & 0xFF);
+  segment += payload;
+  return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+// A whole program over temporary folders: data home, program folder, and the platform.
+struct ProgramFixture {
+  QTemporaryDir root;
+  ScriptedPlatform platform;
+  QString dataHome;
+  QString programFolder;
+  std::unique_ptr<Program> program;
+
+  explicit ProgramFixture(QSize screen = QSize(800, 600)) {
+    platform.screen = screen;
+    dataHome = root.path() + "/home";
+    programFolder = root.path() + "/program";
+    QDir().mkpath(dataHome);
+    QDir().mkpath(programFolder);
+  }
+  Program& make() {
+    program = std::make_unique<Program>(platform, Paths(dataHome), programFolder);
+    return *program;
+  }
+  State& state() { return program->state; }
+};
+
+}  // namespace fixtures
