@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "app/startup.h"
+#include "input/formdot.h"
+#include "slide/pagetemplates.h"
+#include "slide/slide.h"
+#include "support/fixtures.h"
+
+using fixtures::ProgramFixture;
+using fixtures::savePicture;
+
+TEST(StartUp, ShowsTheFirstPictureOn800x600) {
+  ProgramFixture f;
+  // The first in name order is the orange one; the others must not be shown.
+  savePicture(f.programFolder, "b-second.jpg", {1024, 768}, Qt::blue);
+  savePicture(f.programFolder, "a-first.jpg", {1600, 1200}, QColor(255, 128, 0));
+  savePicture(f.programFolder, "c-third.gif.bmp", {300, 300}, Qt::green, "BMP");
+  Program& p = f.make();
+  ASSERT_TRUE(p.startup->LoadForm1());
+
+  const State& s = p.state;
+  EXPECT_EQ(s.ScreenWidth, 12000);
+  EXPECT_EQ(s.ScreenHeight, 9000);
+  EXPECT_EQ(s.PictureCount, 3);
+  EXPECT_EQ(s.CurrentPicturePath, f.programFolder + "/a-first.jpg");
+  EXPECT_EQ(s.Loading, 0);
+  EXPECT_EQ(s.ClickArmed, 1);
+  EXPECT_TRUE(f.platform.questions.isEmpty());
+
+  // The start page, unchanged by the first picture.
+  EXPECT_EQ(fixtures::readAll(p.paths.slidePage()), pageText({}, p.paths.slidePicture()).toUtf8());
+  const QImage bitmap(p.paths.slidePicture());
+  ASSERT_EQ(bitmap.size(), QSize(773, 579));
+  const QColor middle = bitmap.pixelColor(386, 289);
+  EXPECT_NEAR(middle.red(), 255, 10);
+  EXPECT_NEAR(middle.green(), 128, 10);
+  EXPECT_NEAR(middle.blue(), 0, 10);
+
+  // The page view shows that bitmap at its own size, on white, at the slide's place.
+  PageView* view = p.form1->WebBrowserMain;
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ(view->geometry(), QRect(12, 14, 776, 572));
+  EXPECT_EQ(view->currentImagePath(), p.paths.slidePicture());
+  const QImage frame = view->currentFrame();
+  EXPECT_EQ(frame.pixelColor(386, 289), middle);
+  EXPECT_EQ(frame.pixelColor(775, 300), QColor(Qt::white)) << "right of the 773-pixel bitmap";
+  EXPECT_EQ(p.form1->Picture1->geometry(), QRect(12, 586, 776, 14));
+  EXPECT_EQ(p.form1->Picture1->text(), " " + (f.programFolder + "/a-first.jpg").toLower());
+  EXPECT_TRUE(p.form1->isVisible());
+  EXPECT_TRUE(p.formDot->isVisible());
+  EXPECT_FALSE(p.form1->PictureHourGlass->isVisible());
+}
+
+TEST(StartUp, EmptyFolderShowsTheBlankPage) {
+  ProgramFixture f;
+  Program& p = f.make();
+  ASSERT_TRUE(p.startup->LoadForm1());
+  EXPECT_EQ(p.state.PictureCount, 0);
+  EXPECT_EQ(p.form1->WebBrowserMain->currentPage(), p.paths.blankPage());
+  EXPECT_EQ(p.form1->WebBrowserMain->currentFrame().pixelColor(10, 10), QColor(Qt::white));
+}
+
+TEST(StartUp, AsksAboutUnusualScreens) {
+  const QString text =
+      "Although you can work to some degree with resolutions other than the standard ones of "
+      "640x480, 800x600 or 1024x768 pixels, it is not generally recommended. Do you want to exit "
+      "the program and change to a standard resolution?";
+  {
+    ProgramFixture f(QSize(1280, 1024));
+    f.platform.answerYes = false;
+    Program& p = f.make();
+    EXPECT_TRUE(p.startup->LoadForm1()) << "No goes on";
+    EXPECT_EQ(f.platform.questions, QStringList{"Quorvex Rerivaded Screensaver|" + text});
+    EXPECT_EQ(p.form1->WebBrowserMain->size(), QSize(1256, 996));
+    EXPECT_FALSE(f.platform.ended);
+  }
+  {
+    ProgramFixture f(QSize(1280, 1024));
+    f.platform.answerYes = true;
+    Program& p = f.make();
+    EXPECT_FALSE(p.startup->LoadForm1());
+    EXPECT_TRUE(f.platform.ended);
+    EXPECT_FALSE(QFile::exists(p.paths.slidePage())) << "Yes ends before anything is written";
+  }
+  for (QSize standard : {QSize(640, 480), QSize(800, 600), QSize(1024, 768)}) {
+    ProgramFixture f(standard);
+    f.make().startup->LoadForm1();
+    EXPECT_TRUE(f.platform.questions.isEmpty()) << standard.width();
+  }
+}
+
+TEST(StartUp, ProgramFolderLosesAtMostTwoTrailingSeparators) {
+  struct Case { const char* given; const char* expected; };
+  for (const Case& c : {Case{"/opt/kavel", "/opt/kavel"}, Case{"/opt/kavel/", "/opt/kavel"},
+                        Case{"/opt/kavel///", "/opt/kavel/"}, Case{"/", ""}})
+    EXPECT_EQ(trimProgramFolder(c.given), c.expected) << c.given;
+}

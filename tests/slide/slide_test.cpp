@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "app/startup.h"
+#include "slide/captioncolour.h"
+#include "slide/pagetemplates.h"
+#include "slide/slide.h"
+#include "support/fixtures.h"
+
+using fixtures::ProgramFixture;
+using fixtures::savePicture;
+
+namespace {
+
+// A started program over a folder of pictures made by the test.
+struct SlideFixture : ProgramFixture {
+  Slide* slide = nullptr;
+  explicit SlideFixture(std::initializer_list<QSize> sizes = {}) {
+    int i = 0;
+    for (QSize size : sizes) {
+      savePicture(programFolder, QString("pic%1.jpg").arg(i), size, QColor(0, 0, 200 + i * 10));
+      ++i;
+    }
+    make();
+    program->startup->LoadForm1();
+    slide = program->slide.get();
+  }
+  QImage slideBitmap() { return QImage(program->paths.slidePicture()); }
+  QString slidePage() { return QString::fromUtf8(fixtures::readAll(program->paths.slidePage())); }
+  void present(const QString& path) {
+    state().CurrentPicturePath = path;
+    slide->PresentPicture();
+  }
+};
+
+bool sameColour(QRgb a, QColor b, int tolerance = 12) {
+  return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance &&
+         std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+}  // namespace
+
+TEST(Composer, FittedWorkedExampleOn800x600) {
+  SlideFixture f;
+  const QString path = savePicture(f.programFolder, "four-three.bmp", {1600, 1200}, Qt::green, "BMP");
+  f.present(path);
+  const QImage bmp = f.slideBitmap();
+  ASSERT_EQ(bmp.size(), QSize(773, 579));  // 11590 x 8685 twips
+  // 11580 twips wide at (5, 0): columns 0 to 771 picture, the last column surround.
+  EXPECT_TRUE(sameColour(bmp.pixel(771, 300), Qt::green));
+  EXPECT_TRUE(sameColour(bmp.pixel(772, 300), Qt::white));
+  EXPECT_TRUE(sameColour(bmp.pixel(400, 578), Qt::green));
+}
+
+TEST(Composer, NaturalModeCopiesExactSizeAndHandsOverWhenLarger) {
+  SlideFixture f;
+  f.state().StretchPictures = 0;
+  const QString exact = savePicture(f.programFolder, "exact.jpg", {776, 572}, Qt::red);
+  f.present(exact);
+  EXPECT_EQ(fixtures::readAll(f.program->paths.slidePicture()), fixtures::readAll(exact))
+      << "a picture as large as the slide area is copied byte for byte";
+
+  const QString wider = savePicture(f.programFolder, "wider.jpg", {777, 572}, Qt::red);
+  f.present(wider);
+  EXPECT_EQ(f.slideBitmap().size(), QSize(773, 579)) << "one pixel wider goes to the fitted canvas";
+
+  const QString small = savePicture(f.programFolder, "small.bmp", {100, 50}, Qt::red, "BMP");
+  f.state().SurroundColour = 0xFF0000;  // blue
+  f.present(small);
+  const QImage bmp = f.slideBitmap();
+  ASSERT_EQ(bmp.size(), QSize(776, 572));
+  EXPECT_TRUE(sameColour(bmp.pixel(338 + 50, 261 + 25), Qt::red));
+  EXPECT_TRUE(sameColour(bmp.pixel(337, 261 + 25), Qt::blue));
+  EXPECT_TRUE(sameColour(bmp.pixel(338 + 100, 261 + 25), Qt::blue));
+}
+
+TEST(Composer, UnreadablePictureShowsTheSurroundColour) {
+  SlideFixture f({{640, 480}});
+  f.state().SurroundColour = 0x0000FF;  // red
+  const QString bad = f.programFolder + "/broken.jpg";
+  fixtures::writeAll(bad, "not a picture at all");
+  for (int stretch : {1, 0}) {
+    f.state().StretchPictures = stretch;
+    f.present(bad);
+    const QImage bmp = f.slideBitmap();
+    ASSERT_FALSE(bmp.isNull());
+    EXPECT_EQ(bmp.size(), stretch ? QSize(773, 579) : QSize(776, 572));
+    EXPECT_TRUE(sameColour(bmp.pixel(bmp.width() / 2, bmp.height() / 2), Qt::red));
+  }
+}
+
+TEST(PageWriter, RandomPickFollowsTheSelection) {
+  SlideFixture f;
+  State& s = f.state();
+  s.SelectedTransitionCount = 0;
+  s.SelectedTransitions.fill(0);
+  f.slide->PickRandomTransition();
+  EXPECT_EQ(s.CurrentTransition, 0) << "no selection reads entry 1, which holds 0";
+
+  s.SelectedTransitionCount = 3;
+  s.SelectedTransitions[1] = 4;
+  s.SelectedTransitions[2] = 9;
+  s.SelectedTransitions[3] = 24;
+  QList<int> first, second;
+  for (int i = 0; i < 60; ++i) {
+    f.slide->PickRandomTransition();
+    first << s.CurrentTransition;
+  }
+  Slide fresh(*f.program);
+  fresh.PickRandomTransition();  // the draw the first engine spent above
+  for (int i = 0; i < 60; ++i) {
+    fresh.PickRandomTransition();
+    second << s.CurrentTransition;
+  }
+  EXPECT_EQ(first, second) << "every run draws the same sequence";
+  for (int n : {4, 9, 24}) EXPECT_TRUE(first.contains(n)) << n;
+  for (int n : first) EXPECT_TRUE(n == 4 || n == 9 || n == 24);
+}
+
+TEST(PageWriter, SlidePageCarriesTheTransitionOnlyWhenAsked) {
+  SlideFixture f({{640, 480}});
+  State& s = f.state();
+  s.SelectedTransitionCount = 1;
+  s.SelectedTransitions[1] = 7;
+  s.TransitionSeconds = 5;
+  s.UseTransition = 1;
+  f.present(s.CurrentPicturePath);
+  EXPECT_EQ(f.slidePage(), pageText(slideTransitionPart(7, 5), f.program->paths.slidePicture()));
+  s.UseTransition = 0;
+  f.present(s.CurrentPicturePath);
+  EXPECT_EQ(f.slidePage(), pageText({}, f.program->paths.slidePicture()));
+}
+
+TEST(PageWriter, EmptyFolderShowsTheBlankPage) {
+  SlideFixture f;
+  EXPECT_EQ(f.state().PictureCount, 0);
+  EXPECT_EQ(f.program->form1->WebBrowserMain->currentPage(), f.program->paths.blankPage());
+  EXPECT_EQ(fixtures::readAll(f.program->paths.blankPage()), blankPageText().toUtf8());
+  f.state().StepDirection = "Right";
+  f.slide->StepPicture();
+  EXPECT_EQ(f.program->form1->WebBrowserMain->currentPage(), f.program->paths.blankPage());
+}
+
+TEST(Navigation, WrapsAroundBothWays) {
+  SlideFixture f({{300, 200}, {300, 200}, {300, 200}});
+  State& s = f.state();
+  s.TransitionMode = "none";
+  struct Case { int from; QString direction; int expected; };
+  const Case cases[] = {{2, "Right", 0}, {0, "Left", 2}, {1, "Right", 2}, {1, "Left", 0},
+                        {1, "", 1},      {-1, "Up", 2},  {5, "x", 0}};
+  for (const Case& c : cases) {
+    s.PictureIndex = c.from;
+    s.StepDirection = c.direction;
+    f.slide->StepPicture();
+    EXPECT_EQ(s.PictureIndex, c.expected) << c.from << " " << c.direction.toStdString();
+    EXPECT_EQ(s.CurrentPicturePath, f.programFolder + QString("/pic%1.jpg").arg(c.expected));
+    EXPECT_EQ(f.program->form1->Picture1->text(), " " + s.CurrentPicturePath.toLower());
+  }
+}
+
+TEST(Navigation, TransitionDecisionTable) {
+  SlideFixture f({{300, 200}, {300, 200}});
+  State& s = f.state();
+  s.SelectedTransitionCount = 1;
+  s.SelectedTransitions[1] = 24;
+  struct Case { QString mode; int show; int presented; int use; };
+  const Case cases[] = {
+      {"none", 0, 1, 0},        {"none", 1, 1, 0},        {"screensaver only", 0, 1, 0},
+      {"screensaver only", 1, 1, 1}, {"slides only", 0, 1, 1}, {"slides only", 1, 1, 0},
+      {"both", 0, 1, 1},        {"both", 1, 1, 1},        {"Both", 0, 0, 0},
+      {"", 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(f.program->paths.slidePage());
+    s.TransitionMode = c.mode;
+    s.ScreensaverActive = c.show;
+    s.StepDirection = "Right";
+    f.slide->StepPicture();
+    EXPECT_EQ(s.SlideBusy, 0);
+    const QString page = f.slidePage();
+    EXPECT_EQ(!page.isEmpty(), bool(c.presented)) << c.mode.toStdString() << c.show;
+    if (c.presented) {
+      EXPECT_EQ(page.contains("blendTrans"), bool(c.use)) << c.mode.toStdString() << c.show;
+    }
+  }
+}
+
+TEST(Navigation, OpenPanelKeepsTheSlide) {
+  SlideFixture f({{300, 200}, {300, 200}});
+  State& s = f.state();
+  s.TransitionMode = "none";
+  const QString before = QString::fromUtf8(fixtures::readAll(f.program->paths.slidePicture()).toHex());
+  s.HelpPanelOpen = 1;
+  s.StepDirection = "Right";
+  f.slide->StepPicture();
+  EXPECT_EQ(s.PictureIndex, 1);
+  EXPECT_TRUE(s.CurrentPicturePath.endsWith("pic1.jpg"));
+  EXPECT_TRUE(f.program->form1->Picture1->text().endsWith("pic1.jpg"));
+  EXPECT_EQ(QString::fromUtf8(fixtures::readAll(f.program->paths.slidePicture()).toHex()), before);
+}
+
+TEST(Caption, TextColourTable) {
+  struct Case { const char* what; int back; int expected; };
+  const Case cases[] = {
+      {"white", 0xFFFFFF, 0x000000},
+      {"black", 0x000000, 0xFFFFFF},
+      {"dark blue", 0x800000, 0xFFFFFF},
+      {"pure red keeps the candidate", 0x0000FF, 105 | (80 << 8) | (160 << 16)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(captionTextColour(c.back), c.expected) << c.what;
+}
+
+TEST(Caption, HiddenPathLeavesTheStripEmpty) {
+  SlideFixture f({{300, 200}});
+  f.state().HidePath = 1;
+  f.program->form1->Picture1->setTextColour(Qt::green);
+  f.slide->DrawPathCaption();
+  EXPECT_TRUE(f.program->form1->Picture1->text().isEmpty());
+  EXPECT_EQ(f.program->form1->Picture1->textColour(), QColor(Qt::green)) << "no colour computed";
+}
