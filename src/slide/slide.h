@@ -52,7 +52,6 @@ class Slide {
  private:
   ScreenGeometry geometry() const;
   void LoadPictureNormal(const QString& path);
-  void ComposeUnreadable(QSize canvasTwips);
   void SaveSlideBitmap(const QImage& canvas);
   bool WritePage(const QString& path, const QString& text);
   void NavigateSlideAndWait();

@@ -1,0 +1,16 @@
+#pragma once
+// Draws the slide bitmap of a picture: the canvas in the surround colour with the picture on it.
+
+#include <QColor>
+#include <QImage>
+
+#include "platform/pictureloader.h"
+
+// Blank canvas of the given size in twips.
+QImage surroundCanvas(QSize canvasTwips, const QColor& surround);
+// The picture scaled to fit the canvas and centred; the bare canvas when it cannot be read.
+QImage composeFittedImage(const QString& path, const PictureInfo& info, QSize canvasTwips,
+                          const QColor& surround);
+// The picture at its own size at offsetTwips; the bare canvas when it cannot be read.
+QImage composeCentredImage(const QString& path, QPoint offsetTwips, QSize canvasTwips,
+                           const QColor& surround);
