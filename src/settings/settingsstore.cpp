@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/paths.h"
 #include "app/state.h"
@@ -18,6 +19,8 @@ void SettingsStore::CreateDataFolders() {
   if (!state_.ProgramFolder.isEmpty())
     folders << Paths::programSettings(state_.ProgramFolder)
             << Paths::programBackup(state_.ProgramFolder);
+  // The data home itself may be missing on a new account; it takes the place of the drive.
+  QDir().mkpath(QFileInfo(paths_.makerFolder()).path());
   folders << paths_.makerFolder() << paths_.dataFolder() << paths_.cdRoot() << paths_.cdSettings()
           << paths_.cdBackup() << paths_.defaultSettings();
   for (const QString& folder : folders) QDir().mkdir(folder);
