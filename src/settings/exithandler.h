@@ -1,0 +1,26 @@
+#pragma once
+// The way out of the program: carries out the settings-on-exit choice ("leave" keeps the
+// settings, "restore previous" puts back the backup taken at start, "clear" empties the
+// settings folder; anything else keeps them), closes the windows and ends the process.
+
+#include <functional>
+
+class Paths;
+class Platform;
+struct State;
+
+class ExitHandler {
+ public:
+  // unloadAllForms closes the five windows in the order FormDot, Form2, Form3, Form0, Form1.
+  ExitHandler(State& state, Platform& platform, const Paths& paths,
+              std::function<void()> unloadAllForms = {});
+
+  // Applies ExitOption to the profile in use, unloads the windows and ends the process.
+  void ExitProgram();
+
+ private:
+  State& state_;
+  Platform& platform_;
+  const Paths& paths_;
+  std::function<void()> unloadAllForms_;
+};

@@ -1,0 +1,72 @@
+// Stretching, the path caption and the two colours.
+#include "app/paths.h"
+#include "app/state.h"
+#include "settings/linefmt.h"
+#include "settings/settingsfiles.h"
+#include "settings/settingsio.h"
+#include "settings/settingsparse.h"
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+
+std::optional<int> readColour(const QString& path) {
+  const auto bytes = readFilePrefix(path);
+  return bytes ? parseColour(settingsValues(*bytes)) : std::nullopt;
+}
+
+}  // namespace
+
+void SettingsFiles::ReadNoStretchFile() {
+  const bool noStretch = flagFilePresent(settingsFile("nostretch.txt"));
+  state_.StretchPictures = noStretch ? 0 : 1;
+  controls_.OptionStretchNo = noStretch;
+  controls_.OptionStretchYes = !noStretch;
+  controlsChanged();
+}
+
+void SettingsFiles::ReadHidePathFile() {
+  const bool hidden = flagFilePresent(settingsFile("hidepicpath.txt"));
+  state_.HidePath = hidden ? 1 : 0;
+  if (hidden && hooks_.CaptionCleared) hooks_.CaptionCleared();
+}
+
+void SettingsFiles::SetNoStretchFile(bool present) {
+  const QString path = settingsFile("nostretch.txt");
+  if (present)
+    createFlagFile(path);
+  else
+    removeFile(path);
+}
+
+void SettingsFiles::SetHidePathFile(bool present) {
+  const QString path = settingsFile("hidepicpath.txt");
+  if (present)
+    createFlagFile(path);
+  else
+    removeFile(path);
+}
+
+void SettingsFiles::WriteSurroundColourFile() {
+  const int colour = state_.SurroundColour < 0 ? kWhite : state_.SurroundColour;
+  writeWholeFile(settingsFile("surroundcolour.txt"), numberLine(colour));
+}
+
+void SettingsFiles::ReadSurroundColourFile() {
+  const auto colour = readColour(settingsFile("surroundcolour.txt"));
+  if (!colour) return;
+  state_.SurroundColour = *colour;
+  if (hooks_.SurroundColourApplied) hooks_.SurroundColourApplied(*colour);
+}
+
+void SettingsFiles::WriteBorderColourFile() {
+  const int colour = state_.BorderColour < 0 ? kWhite : state_.BorderColour;
+  writeWholeFile(settingsFile("bordercolour.txt"), numberLine(colour));
+}
+
+void SettingsFiles::ReadBorderColourFile() {
+  const auto colour = readColour(settingsFile("bordercolour.txt"));
+  if (!colour) return;
+  state_.BorderColour = *colour;
+  if (hooks_.BorderColourApplied) hooks_.BorderColourApplied(*colour);
+}

@@ -1,0 +1,72 @@
+// The start-up folder, the folder in use and the start-up steps that follow them.
+#include <QDir>
+
+#include "app/paths.h"
+#include "app/state.h"
+#include "platform/filelist.h"
+#include "settings/linefmt.h"
+#include "settings/settingsfiles.h"
+#include "settings/settingsio.h"
+#include "settings/settingsparse.h"
+
+namespace {
+
+QByteArray startupFolderBytes(const SettingsControls& controls, int clearThumbs) {
+  return wordLine(controls.OptionProgramFolder) + wordLine(controls.OptionLastFolderUsed) +
+         numberLine(clearThumbs);
+}
+
+}  // namespace
+
+void SettingsFiles::WriteStartupFolderFile() {
+  if (state_.Loading == 1) return;
+  state_.ClearThumbsOnStart = 1;
+  writeWholeFile(settingsFile("startupfolder.txt"), startupFolderBytes(controls_, 1));
+}
+
+void SettingsFiles::ReadStartupFolderFile() {
+  state_.ClearThumbsOnStart = 0;
+  const auto bytes = readFilePrefix(settingsFile("startupfolder.txt"));
+  const auto values = bytes ? parseStartupFolder(settingsValues(*bytes)) : std::nullopt;
+  if (!values) {
+    controls_.OptionProgramFolder = true;
+    controls_.OptionLastFolderUsed = false;
+    state_.StartFromLastFolder = 0;
+    controlsChanged();
+    return;
+  }
+  state_.ClearThumbsOnStart = values->clearThumbsOnStart;
+  const QString& word = values->programFolderWord;
+  if (word != "True" && word != "False") return;
+  const bool programFolder = word == "True";
+  controls_.OptionProgramFolder = programFolder;
+  controls_.OptionLastFolderUsed = !programFolder;
+  state_.StartFromLastFolder = programFolder ? 0 : 1;
+  controlsChanged();
+}
+
+void SettingsFiles::ApplyStartupFolderChoice() {
+  if (state_.ClearThumbsOnStart == 1) {
+    state_.ClearThumbsOnStart = 0;
+    if (!state_.ProgramFolder.isEmpty()) deleteListedFiles(Paths::thumbnails(state_.ProgramFolder));
+    writeWholeFile(settingsFile("startupfolder.txt"), startupFolderBytes(controls_, 0));
+  }
+  if (state_.StartFromLastFolder == 1) {
+    ReadFolderInUseFile();
+    state_.PictureFolder = state_.LastFolderUsed;
+  }
+}
+
+void SettingsFiles::ReadFolderInUseFile() {
+  const QString path = paths_.dirInUse();
+  if (const auto bytes = readFilePrefix(path)) {
+    if (const auto line = parseFolderInUse(*bytes, kSettingsReadLimit))
+      state_.LastFolderUsed = *line;
+  }
+  if (state_.LastFolderUsed.isEmpty()) {
+    writeWholeFile(path, QByteArray());
+    return;
+  }
+  controls_.FolderChooserFolder = state_.LastFolderUsed;
+  controlsChanged();
+}

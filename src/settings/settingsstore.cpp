@@ -1,0 +1,68 @@
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/paths.h"
+#include "app/state.h"
+#include "platform/platform.h"
+#include "settings/factorydefaults.h"
+#include "settings/profile.h"
+#include "settings/settingsio.h"
+
+SettingsStore::SettingsStore(State& state, Platform& platform, const Paths& paths)
+    : state_(state), platform_(platform), paths_(paths) {}
+
+void SettingsStore::CreateDataFolders() {
+  QStringList folders;
+  if (!state_.ProgramFolder.isEmpty())
+    folders << Paths::programSettings(state_.ProgramFolder)
+            << Paths::programBackup(state_.ProgramFolder);
+  // The data home itself may be missing on a new account; it takes the place of the drive.
+  QDir().mkpath(QFileInfo(paths_.makerFolder()).path());
+  folders << paths_.makerFolder() << paths_.dataFolder() << paths_.cdRoot() << paths_.cdSettings()
+          << paths_.cdBackup() << paths_.defaultSettings();
+  for (const QString& folder : folders) QDir().mkdir(folder);
+}
+
+void SettingsStore::ChooseSettingsLocation() {
+  bool writable = false;
+  if (!state_.ProgramFolder.isEmpty()) {
+    const QString probe = Paths::join(state_.ProgramFolder, "test");
+    QFile file(probe);
+    const bool created = file.open(QIODevice::WriteOnly);
+    file.close();
+    const bool deleted = QFile::remove(probe);
+    writable = created && deleted;
+  }
+  state_.UsingCdSettings = writable ? 0 : 1;
+  state_.SettingsFolder =
+      writable ? Paths::programSettings(state_.ProgramFolder) : paths_.cdSettings();
+}
+
+void SettingsStore::BackUpSettings() {
+  const ProfileFolders folders = profileFolders(state_, paths_);
+  deleteListedFiles(folders.backup);
+  copyListedFiles(folders.settings, folders.backup);
+}
+
+void SettingsStore::WriteFactoryDefaults() {
+  const QString& defaults = state_.DefaultSettingsFolder;
+  if (defaults.isEmpty() || countTextFiles(defaults) > 3) return;
+  removeFile(Paths::join(defaults, "nostretch.txt"));
+  removeFile(Paths::join(defaults, "hidepicpath.txt"));
+  for (const auto& [name, bytes] : factoryDefaultFiles())
+    writeWholeFile(Paths::join(defaults, name), bytes);
+}
+
+void SettingsStore::ApplyGlobalDefaults() {
+  if (state_.SettingsFolder.isEmpty() || countTextFiles(state_.SettingsFolder) > 3) return;
+  copyListedFiles(state_.DefaultSettingsFolder, state_.SettingsFolder);
+}
+
+void SettingsStore::SetAsGlobalDefault() {
+  deleteListedFiles(paths_.defaultSettings());
+  copyListedFiles(profileFolders(state_, paths_).settings, paths_.defaultSettings());
+  platform_.beep();
+}

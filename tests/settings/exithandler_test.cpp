@@ -1,0 +1,93 @@
+#include "settings/exithandler.h"
+
+#include "settingsfixture.h"
+
+class ExitHandlerTest : public SettingsFixture {
+ protected:
+  ExitHandlerTest() {
+    useProgramProfile();
+    putFile(settings("timing.txt"), "now");
+    putFile(settings("nostretch.txt"), "");  // made during the run
+    putFile(backup() + "/timing.txt", "at start");
+    putFile(backup() + "/exitoptions.txt", "True\r\nFalse\r\nFalse\r\n");
+    putFile(paths.defaultSettings() + "/timing.txt", "default");
+    putFile(paths.dirInUse(), "/pics\r\n");
+  }
+  QString backup() const { return Paths::programBackup(programFolder); }
+
+  // Runs the exit and records whether the windows were unloaded before the process ended.
+  void exitProgram() {
+    ExitHandler handler(state, platform, paths, [&] {
+      unloaded = true;
+      endedBeforeUnload = platform.ended;
+    });
+    handler.ExitProgram();
+  }
+
+  bool unloaded = false;
+  bool endedBeforeUnload = false;
+};
+
+TEST_F(ExitHandlerTest, EachChoiceLeavesTheSettingsFolderAsPromised) {
+  struct Case {
+    QString option;
+    QStringList files;
+    std::optional<QByteArray> timing;
+  };
+  const Case cases[] = {
+      {"leave", {"nostretch.txt", "timing.txt"}, "now"},
+      {"restore previous", {"exitoptions.txt", "timing.txt"}, "at start"},
+      {"clear", {}, std::nullopt},
+      {"", {"nostretch.txt", "timing.txt"}, "now"},
+      {"Clear", {"nostretch.txt", "timing.txt"}, "now"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option.toStdString());
+    putFile(settings("timing.txt"), "now");
+    putFile(settings("nostretch.txt"), "");
+    QFile::remove(settings("exitoptions.txt"));
+    state.ExitOption = c.option;
+    unloaded = endedBeforeUnload = platform.ended = false;
+    exitProgram();
+    EXPECT_EQ(filesIn(state.SettingsFolder), c.files);
+    EXPECT_EQ(fileBytes(settings("timing.txt")), c.timing);
+    EXPECT_TRUE(unloaded);
+    EXPECT_FALSE(endedBeforeUnload);
+    EXPECT_TRUE(platform.ended);
+    // The backup, the global defaults and the folder in use are never touched.
+    EXPECT_EQ(filesIn(backup()), (QStringList{"exitoptions.txt", "timing.txt"}));
+    EXPECT_EQ(fileBytes(paths.defaultSettings() + "/timing.txt"), QByteArray("default"));
+    EXPECT_EQ(fileBytes(paths.dirInUse()), QByteArray("/pics\r\n"));
+  }
+}
+
+TEST_F(ExitHandlerTest, RestoreWithAnEmptyBackupEmptiesTheSettings) {
+  QDir(backup()).removeRecursively();
+  QDir().mkpath(backup());
+  state.ExitOption = "restore previous";
+  exitProgram();
+  EXPECT_TRUE(filesIn(state.SettingsFolder).isEmpty());
+  EXPECT_TRUE(platform.ended);
+}
+
+TEST_F(ExitHandlerTest, CdProfileClearTouchesOnlyTheCdSettings) {
+  state.UsingCdSettings = 1;
+  state.SettingsFolder = paths.cdSettings();
+  putFile(paths.cdSettings() + "/timing.txt", "cd");
+  putFile(paths.cdBackup() + "/timing.txt", "cd backup");
+  state.ExitOption = "clear";
+  exitProgram();
+  EXPECT_TRUE(filesIn(paths.cdSettings()).isEmpty());
+  EXPECT_EQ(filesIn(paths.cdBackup()), QStringList{"timing.txt"});
+  EXPECT_EQ(filesIn(Paths::programSettings(programFolder)),
+            (QStringList{"nostretch.txt", "timing.txt"}));
+}
+
+TEST_F(ExitHandlerTest, EndsEvenWithoutWindowsOrWritableFolders) {
+  putFile(tmp.path() + "/plain", "x");
+  state.ProgramFolder = tmp.path() + "/plain/program";
+  state.ExitOption = "restore previous";
+  ExitHandler handler(state, platform, paths);
+  handler.ExitProgram();
+  EXPECT_TRUE(platform.ended);
+}
