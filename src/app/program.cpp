@@ -1,13 +1,16 @@
 #include "app/program.h"
 
 #include "app/form1.h"
+#include "platform/colourvalue.h"
 #include "app/placeholders.h"
-#include "app/settingsbridge.h"
 #include "app/startup.h"
 #include "dialogs/form2.h"
 #include "dialogs/form3.h"
 #include "input/formdot.h"
 #include "platform/platform.h"
+#include "settings/exithandler.h"
+#include "settings/settingsfiles.h"
+#include "settings/settingsstore.h"
 #include "slide/slide.h"
 #include "thumbnails/form0.h"
 
@@ -21,7 +24,9 @@ Program::Program(Platform& platform, Paths paths, QString launchFolder)
   slide = std::make_unique<Slide>(*this);
   startup = std::make_unique<StartUp>(*this);
   later = std::make_unique<Placeholders>(*this);
-  settings = std::make_unique<SettingsBridge>(*this);
+  store = std::make_unique<SettingsStore>(state, platform, this->paths);
+  files = std::make_unique<SettingsFiles>(state, this->paths, settingsHooks());
+  exit = std::make_unique<ExitHandler>(state, platform, this->paths, [this] { UnloadAllForms(); });
 
   slide->SetFocusFormTopmost = [this] {
     if (!formDot) return;
@@ -31,6 +36,17 @@ Program::Program(Platform& platform, Paths paths, QString launchFolder)
 }
 
 Program::~Program() = default;
+
+// What the settings readers change on the windows.
+SettingsHooks Program::settingsHooks() {
+  SettingsHooks hooks;
+  hooks.BorderColourApplied = [this](int colour) {
+    form1->setBackColour(colourFromValue(colour));
+    form1->Picture1->setBackColour(colourFromValue(colour));
+  };
+  hooks.CaptionCleared = [this] { form1->Picture1->clear(); };
+  return hooks;
+}
 
 void Program::UnloadAllForms() {
   formDot.reset();

@@ -17,7 +17,9 @@ class FormDot;
 class Slide;
 class StartUp;
 class Placeholders;
-class SettingsBridge;
+class SettingsStore;
+class SettingsFiles;
+class ExitHandler;
 
 class Program {
  public:
@@ -39,9 +41,14 @@ class Program {
   std::unique_ptr<Slide> slide;
   std::unique_ptr<StartUp> startup;
   std::unique_ptr<Placeholders> later;
-  std::unique_ptr<SettingsBridge> settings;
+  std::unique_ptr<SettingsStore> store;
+  std::unique_ptr<SettingsFiles> files;
+  std::unique_ptr<ExitHandler> exit;
 
   // Closes the windows in order FormDot, Form2, Form3, Form0, Form1.
   void UnloadAllForms();
   bool anyWindowOpen() const;
+
+ private:
+  struct SettingsHooks settingsHooks();
 };

@@ -5,11 +5,12 @@
 #include "app/form1.h"
 #include "app/placeholders.h"
 #include "app/program.h"
-#include "app/settingsbridge.h"
 #include "dialogs/form2.h"
 #include "input/formdot.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
+#include "settings/settingsfiles.h"
+#include "settings/settingsstore.h"
 #include "slide/slide.h"
 #include "thumbnails/form0.h"
 
@@ -128,20 +129,21 @@ void StartUp::SetProgramFolder() {
 
 void StartUp::PrepareSettings() {
   State& s = p_.state;
-  SettingsBridge& settings = *p_.settings;
-  settings.CreateDataFolders();                              // 14
+  SettingsStore& store = *p_.store;
+  SettingsFiles& files = *p_.files;
+  store.CreateDataFolders();                                 // 14
   p_.slide->ShowBlankPage();                                 // 15
-  settings.ChooseSettingsLocation();                         // 16
+  store.ChooseSettingsLocation();                            // 16
   s.DefaultSettingsFolder = p_.paths.defaultSettings();      // 17
-  settings.BackUpSettings();                                 // 18
-  settings.WriteFactoryDefaults();
-  settings.ApplyGlobalDefaults();
-  settings.ReadStartupFolderFile();                          // 19
-  settings.ApplyStartupFolderChoice();                       // 20, 21
-  settings.ReadNoStretchFile();                              // 22
+  store.BackUpSettings();                                    // 18
+  store.WriteFactoryDefaults();
+  store.ApplyGlobalDefaults();
+  files.ReadStartupFolderFile();                             // 19
+  files.ApplyStartupFolderChoice();                          // 20, 21
+  files.ReadNoStretchFile();                                 // 22
   p_.slide->WriteStartPage();                                // 23
-  settings.ReadSurroundColourFile();                         // 24
-  settings.ReadBorderColourFile();
+  files.ReadSurroundColourFile();                            // 24
+  files.ReadBorderColourFile();
 }
 
 void StartUp::ShowFirstSlide() {
@@ -155,7 +157,7 @@ void StartUp::ShowFirstSlide() {
     slide.ShowFirstPicture();
   p_.form0->show();                                          // 27
   slide.DrawPathCaption();                                   // 28
-  p_.settings->ReadHidePathFile();
+  p_.files->ReadHidePathFile();
   p_.form1->WebBrowserMain->show();                          // 29
   p_.form1->WebBrowserMain->raise();
   p_.form1->PictureHourGlass->raise();
@@ -168,10 +170,9 @@ void StartUp::ShowMainWindow() {
 }
 
 void StartUp::BuildPanels() {
-  SettingsBridge& settings = *p_.settings;
   Placeholders& later = *p_.later;
-  settings.ReadTransOptionsFile();                           // 31
-  settings.ReadExitOptionsFile();
+  p_.files->ReadTransOptionsFile();                          // 31
+  p_.files->ReadExitOptionsFile();
   later.PrepareThumbnailFolder();
   later.BuildThumbnailIndex();
   later.BuildTransitionChecks();

@@ -1,0 +1,90 @@
+// Whole-program runs over the same folders: start, change a setting through its writer,
+// leave with each settings-on-exit choice, and start again.
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "app/startup.h"
+#include "settings/exithandler.h"
+#include "settings/settingsfiles.h"
+#include "support/fixtures.h"
+
+using fixtures::ProgramFixture;
+
+namespace {
+
+// Starts a fresh program over the fixture's folders.
+Program& start(ProgramFixture& f) {
+  Program& p = f.make();
+  EXPECT_TRUE(p.startup->LoadForm1());
+  return p;
+}
+
+void chooseExit(Program& p, int button, const char* option) {
+  p.files->controls().selectExitOption(button);
+  p.files->WriteExitOptionsFile();
+  p.state.ExitOption = option;
+}
+
+}  // namespace
+
+TEST(ExitRoundTrip, EachChoiceThroughRealFiles) {
+  struct Case { int button; const char* option; int slideSecondsNextRun; const char* exitNextRun; };
+  const Case cases[] = {
+      {0, "leave", 9, "leave"},
+      // The backup of this run's start holds the settings of the first run: 7 seconds, and
+      // the exit choice as it was then.
+      {1, "restore previous", 7, "leave"},
+      // An empty settings folder takes the global defaults (5 seconds).
+      {2, "clear", 5, "leave"},
+  };
+  for (const Case& c : cases) {
+    ProgramFixture f;
+    {  // first run: settle on 7 seconds and keep it
+      Program& p = start(f);
+      p.state.SlideSeconds = 7;
+      p.files->WriteTimingFile();
+      p.exit->ExitProgram();
+      EXPECT_TRUE(f.platform.ended);
+      EXPECT_FALSE(p.form1) << "the windows are unloaded before the process ends";
+    }
+    {  // second run: change to 9 seconds and leave with the choice
+      Program& p = start(f);
+      EXPECT_EQ(p.state.SlideSeconds, 7);
+      p.state.SlideSeconds = 9;
+      p.files->WriteTimingFile();
+      chooseExit(p, c.button, c.option);
+      p.exit->ExitProgram();
+    }
+    Program& p = start(f);
+    EXPECT_EQ(p.state.SlideSeconds, c.slideSecondsNextRun) << c.option;
+    EXPECT_EQ(p.state.ExitOption, c.exitNextRun) << c.option;
+  }
+}
+
+TEST(ExitRoundTrip, StartsFromTheLastFolderAndClearsTheCacheOnce) {
+  ProgramFixture f;
+  const QString other = f.root.path() + "/holiday";
+  QDir().mkpath(other);
+  fixtures::savePicture(other, "beach.jpg", {320, 240}, Qt::yellow);
+  const QString cache = f.programFolder + "/thumbnails";
+  QDir().mkpath(cache);
+  {
+    Program& p = start(f);
+    fixtures::writeAll(p.paths.dirInUse(), (other + "\r\n").toUtf8());
+    p.files->controls().OptionProgramFolder = false;
+    p.files->controls().OptionLastFolderUsed = true;
+    p.files->WriteStartupFolderFile();
+    p.exit->ExitProgram();
+  }
+  fixtures::writeAll(cache + "/beach.jpg", "old thumbnail");
+  {
+    Program& p = start(f);
+    EXPECT_EQ(p.state.PictureFolder, other);
+    EXPECT_EQ(p.state.CurrentPicturePath, other + "/beach.jpg");
+    EXPECT_FALSE(QFile::exists(cache + "/beach.jpg")) << "the cache is emptied at this start";
+    p.exit->ExitProgram();
+  }
+  fixtures::writeAll(cache + "/beach.jpg", "new thumbnail");
+  start(f);
+  EXPECT_TRUE(QFile::exists(cache + "/beach.jpg")) << "and only once";
+}
