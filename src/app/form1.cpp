@@ -29,6 +29,10 @@ Form1::Form1() : QWidget(nullptr, Qt::FramelessWindowHint) {
                          static_cast<QWidget*>(Picture4)})
     panel->hide();
 
+  PictureTimingWarning = new FlapPanel(Qt::white, Picture3);
+  PictureTimingWarning->setGeometry(twipsRect(120, 2640, 2535, 4365));
+  PictureTimingWarning->hide();
+
   PictureHourGlass = new QLabel("Please wait...", this);
   PictureHourGlass->setAutoFillBackground(true);
   PictureHourGlass->setPalette(QPalette(Qt::white));

@@ -23,6 +23,7 @@ class Form1 : public QWidget {
   FlapPanel* Picture3;  // transitions, right
   FlapPanel* Picture4;  // options, left
   QLabel* PictureHourGlass;
+  FlapPanel* PictureTimingWarning;  // inside the transitions panel
   QTimer TimerMouse1;
   QTimer TimerForTransitions;
 

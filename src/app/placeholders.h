@@ -23,6 +23,7 @@ class Placeholders {
   void BuildTransitionChecks();
   void WriteBasePreviewPage() {}
   void ShowBasePreview() {}
+  void SelectTimingListEntries() {}
 
   // Reminder: until the dialog exists, start-up goes on as if it were switched off.
   void ShowReminderIfDue();

@@ -20,6 +20,9 @@ class Placeholders;
 class SettingsStore;
 class SettingsFiles;
 class ExitHandler;
+class MousePoller;
+class KeyInput;
+class EdgeTracker;
 
 class Program {
  public:
@@ -44,6 +47,9 @@ class Program {
   std::unique_ptr<SettingsStore> store;
   std::unique_ptr<SettingsFiles> files;
   std::unique_ptr<ExitHandler> exit;
+  std::unique_ptr<MousePoller> poller;
+  std::unique_ptr<KeyInput> keys;
+  std::unique_ptr<EdgeTracker> edges;
 
   // Closes the windows in order FormDot, Form2, Form3, Form0, Form1.
   void UnloadAllForms();
@@ -51,4 +57,5 @@ class Program {
 
  private:
   struct SettingsHooks settingsHooks();
+  void connectEvents();
 };

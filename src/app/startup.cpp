@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "dialogs/form2.h"
 #include "input/formdot.h"
+#include "input/keys.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
 #include "settings/settingsfiles.h"
@@ -195,8 +196,6 @@ void StartUp::WaitForReminder() {
 void StartUp::HandKeyboardToFocusForm() {
   FormDot& dot = *p_.formDot;
   dot.show();
-  if (p_.slide->SetFocusFormTopmost) p_.slide->SetFocusFormTopmost();
-  dot.raise();
-  dot.activateWindow();
-  dot.setFocus();
+  p_.keys->SetFocusFormTopmost();
+  p_.keys->FocusTheFocusForm();
 }

@@ -33,7 +33,7 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
   clock_ = [this] { return monotonic_.elapsed(); };
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);  // a click takes the keyboard focus, as a browser does
-  setMouseTracking(false);
+  setMouseTracking(true);  // moves over the slide stay here, as in a browser
   frameTimer_.setTimerType(Qt::PreciseTimer);
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
@@ -129,6 +129,7 @@ void PageView::resizeEvent(QResizeEvent*) {
 // Mouse events stay here, as they stay inside an embedded browser; the program reads the
 // buttons from the system instead.
 void PageView::mousePressEvent(QMouseEvent* event) {
+  window()->activateWindow();  // the click takes the keyboard from the focus form
   setFocus(Qt::MouseFocusReason);
   event->accept();
 }
