@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "input/formdot.h"
+#include "input/virtualkeys.h"
+#include "inputfixture.h"
+#include "thumbnails/form0.h"
+
+TEST(Keys, ArrowsStepUnlessTheOptionsPanelIsOpen) {
+  InputFixture f;
+  State& s = f.state();
+  struct Case { int key; int expected; };
+  for (const Case& c : {Case{vk::Right, 1}, Case{vk::Down, 2}, Case{vk::Down, 0},
+                        Case{vk::Left, 2}, Case{vk::Up, 1}}) {
+    f.key(c.key);
+    EXPECT_EQ(s.PictureIndex, c.expected) << c.key;
+  }
+  s.OptionsPanelOpen = 1;
+  f.key(vk::Right);
+  EXPECT_EQ(s.PictureIndex, 1);
+  s.OptionsPanelOpen = 0;
+  s.HelpPanelOpen = 1;  // steps, but the slide stays
+  const QByteArray before = f.slideBytes();
+  f.key(vk::Right);
+  EXPECT_EQ(s.PictureIndex, 2);
+  EXPECT_EQ(f.slideBytes(), before);
+}
+
+TEST(Keys, EnterHidesAndShowsTheCaptionAndRemembersIt) {
+  InputFixture f;
+  State& s = f.state();
+  const QString flag = s.SettingsFolder + "/hidepicpath.txt";
+  s.ScreensaverActive = 1;
+  f.form1().Picture4->show();
+  s.OptionsPanelOpen = 1;
+  f.key(vk::Enter);
+  EXPECT_EQ(s.HidePath, 1);
+  EXPECT_TRUE(f.form1().Picture1->text().isEmpty());
+  EXPECT_TRUE(QFile::exists(flag));
+  EXPECT_FALSE(f.form1().Picture4->isVisible());
+  EXPECT_EQ(s.OptionsPanelOpen, 1) << "the panel's flag keeps its value";
+  f.key(vk::Enter);
+  EXPECT_EQ(s.HidePath, 0);
+  EXPECT_TRUE(f.form1().Picture1->text().endsWith("pic0.jpg"));
+  EXPECT_FALSE(QFile::exists(flag));
+  EXPECT_EQ(s.ScreensaverActive, 1) << "Enter leaves the show running";
+}
+
+TEST(Keys, ShowStartsAndStopsAndOtherKeysStopIt) {
+  InputFixture f;
+  State& s = f.state();
+  f.key(vk::S);
+  EXPECT_EQ(s.ScreensaverActive, 1);
+  f.key(vk::S);
+  EXPECT_EQ(s.ScreensaverActive, 0);
+  EXPECT_EQ(f.platform.beeps, 2);
+  struct Case { int key; int running; };
+  for (const Case& c : {Case{'X', 0}, Case{vk::F1, 0}, Case{vk::Enter, 1}, Case{vk::C, 1},
+                        Case{vk::Right, 0}}) {
+    s.ScreensaverActive = 1;
+    f.key(c.key);
+    EXPECT_EQ(s.ScreensaverActive, c.running) << c.key;
+    s.HidePath = 0;
+  }
+}
+
+TEST(Keys, HomeShowsTheThumbnailIndex) {
+  InputFixture f;
+  f.state().ScreensaverActive = 1;
+  f.key(vk::Home);
+  EXPECT_EQ(f.state().ThumbnailsShowing, 1);
+  EXPECT_EQ(f.state().ScreensaverActive, 0);
+  EXPECT_TRUE(f.program->form0->isVisible());
+}
+
+TEST(Keys, CParksTheCursorInTheCorner) {
+  InputFixture f;
+  f.key(vk::C);
+  ASSERT_FALSE(f.platform.cursorMoves.empty());
+  EXPECT_EQ(f.platform.cursorMoves.back(), QPoint(799, 599));
+  EXPECT_EQ(f.state().CursorParked, 1);
+  EXPECT_EQ(f.state().CursorParking, 0);
+}
+
+TEST(Keys, EscapeAndEndEndTheProgram) {
+  for (int key : {vk::Escape, vk::End}) {
+    InputFixture f;
+    f.key(key);
+    EXPECT_TRUE(f.platform.ended) << key;
+    EXPECT_FALSE(f.program->form1);
+  }
+}
+
+TEST(Keys, DroppedWhileBusyAndWhileTheReminderIsPending) {
+  InputFixture f;
+  State& s = f.state();
+  s.KeyBusy = 1;
+  f.key(vk::Right);
+  f.program->keys->Form1KeyDown(vk::Right);
+  EXPECT_EQ(s.PictureIndex, 0);
+  s.KeyBusy = 0;
+  s.ReminderPending = 1;
+  f.key(vk::Right);
+  EXPECT_EQ(s.PictureIndex, 0) << "the focus form ignores keys";
+  f.program->keys->Form1KeyDown(vk::Right);
+  EXPECT_EQ(s.PictureIndex, 1) << "the main window has no such guard";
+  // Keys that arrive while one is handled are dropped: a key press from inside a step.
+  s.ReminderPending = 0;
+  f.program->slide->SetFocusFormTopmost = [&] { f.key(vk::Right); };
+  f.key(vk::Right);
+  EXPECT_EQ(s.PictureIndex, 2);
+}
+
+TEST(Keys, F1OpensHelpOnlyAfterTheFirstClick) {
+  InputFixture f;
+  State& s = f.state();
+  s.ClickArmed = 1;
+  f.key(vk::F1);
+  EXPECT_EQ(s.HelpPanelOpen, 0);
+  s.ClickArmed = 0;
+  f.key(vk::F1);
+  EXPECT_EQ(s.HelpPanelOpen, 1);
+  EXPECT_TRUE(f.form1().Picture2->isVisible());
+  // Half the slide's width, 1500 twips below the panel's top (8790 - 2775 + 1500).
+  EXPECT_EQ(f.platform.cursorMoves.back(), QPoint(388, 501));
+  EXPECT_EQ(s.MouseY, 7515);
+  EXPECT_EQ(s.EdgeTrackingBusy, 0);
+  f.key(vk::F1);
+  EXPECT_EQ(s.HelpPanelOpen, 0);
+  EXPECT_FALSE(f.form1().Picture2->isVisible());
+}
+
+TEST(Keys, RealKeyEventsReachTheDispatcher) {
+  InputFixture f;
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(f.program->formDot.get(), &right);
+  EXPECT_EQ(f.state().PictureIndex, 1);
+  QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "s");
+  QApplication::sendEvent(f.program->form1.get(), &s);
+  EXPECT_EQ(f.state().ScreensaverActive, 1);
+}
+
+TEST(FocusForm, FirstClickOnTheSlideStepsThroughTheFocusLoss) {
+  InputFixture f;
+  State& s = f.state();
+  s.ClickArmed = 1;
+  f.program->formDot->activateWindow();
+  f.program->formDot->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(f.program->formDot->hasFocus());
+
+  f.platform.left = true;  // the press, as the system reports the buttons
+  PageView* slide = f.form1().WebBrowserMain;
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), slide->mapToGlobal(QPointF(100, 100)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(slide, &press);
+  QApplication::processEvents();
+  EXPECT_EQ(s.ClickArmed, 0);
+  EXPECT_EQ(s.StepDirection, "Left");
+  EXPECT_EQ(s.PictureIndex, 2);
+  // Later clicks are the poller's: the focus loss no longer steps.
+  f.program->keys->FormDotLostFocus();
+  EXPECT_EQ(s.PictureIndex, 2);
+}
+
+TEST(FocusForm, FocusLossWithoutButtonsShowsTheCurrentPictureAgain) {
+  InputFixture f;
+  State& s = f.state();
+  s.ClickArmed = 1;
+  s.PictureIndex = 1;
+  s.StepDirection = "";
+  f.program->keys->FormDotLostFocus();
+  EXPECT_EQ(s.ClickArmed, 0);
+  EXPECT_EQ(s.PictureIndex, 1);
+  EXPECT_TRUE(s.CurrentPicturePath.endsWith("pic1.jpg"));
+}
