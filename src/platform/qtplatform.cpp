@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <cstdio>
 #include <unistd.h>
@@ -23,13 +24,29 @@ void QtPlatform::moveCursorPixels(QPoint position) {
   QCursor::setPos(position);
 }
 
-// Qt tracks the buttons from the events it has delivered; the tick reads that state as it is
-// now, not a queue of clicks.
+bool ButtonLatch::take(Qt::MouseButton button) {
+  const bool pressed = pressed_.testFlag(button);
+  pressed_.setFlag(button, false);
+  return pressed;
+}
+
+bool ButtonLatch::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+    pressed_ |= static_cast<QMouseEvent*>(event)->button();
+  return false;
+}
+
+QtPlatform::QtPlatform() { QCoreApplication::instance()->installEventFilter(&latch_); }
+
+// Qt tracks the buttons from the events it has delivered: the state as it is now, plus a
+// press since the last look, never a queue of clicks.
 bool QtPlatform::leftButtonDown() {
-  return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+  const bool latched = latch_.take(Qt::LeftButton);
+  return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton) || latched;
 }
 bool QtPlatform::rightButtonDown() {
-  return QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+  const bool latched = latch_.take(Qt::RightButton);
+  return QGuiApplication::mouseButtons().testFlag(Qt::RightButton) || latched;
 }
 
 void QtPlatform::beep() { QApplication::beep(); }

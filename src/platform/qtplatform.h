@@ -1,8 +1,22 @@
 #pragma once
+#include <QObject>
+
 #include "platform/platform.h"
+
+// Remembers a button press until the next time that button is read, so that a click shorter
+// than the poller's tick still counts once; a held button reads as down for as long as it is.
+class ButtonLatch : public QObject {
+ public:
+  bool take(Qt::MouseButton button);
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+ private:
+  Qt::MouseButtons pressed_;
+};
 
 class QtPlatform : public Platform {
  public:
+  QtPlatform();
   QSize screenPixels() override;
   std::optional<QPoint> cursorPixels() override;
   void moveCursorPixels(QPoint position) override;
@@ -13,4 +27,7 @@ class QtPlatform : public Platform {
   std::optional<QColor> chooseColour(const QColor& initial) override;
   void yield(int times) override;
   void endProcess() override;
+
+ private:
+  ButtonLatch latch_;
 };
