@@ -218,3 +218,13 @@ TEST(Caption, HiddenPathLeavesTheStripEmpty) {
   EXPECT_TRUE(f.program->form1->Picture1->text().isEmpty());
   EXPECT_EQ(f.program->form1->Picture1->textColour(), QColor(Qt::green)) << "no colour computed";
 }
+
+TEST(Composer, LargePhotoIsDecodedAtTheSizeItIsShown) {
+  SlideFixture f;
+  // 48 megapixels: decoded whole it would pass Qt's image allocation limit.
+  const QString path = savePicture(f.programFolder, "big.jpg", {8000, 6000}, QColor(200, 40, 40));
+  f.present(path);
+  const QImage bmp = f.slideBitmap();
+  ASSERT_EQ(bmp.size(), QSize(773, 579));
+  EXPECT_TRUE(sameColour(bmp.pixel(400, 300), QColor(200, 40, 40)));
+}
