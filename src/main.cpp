@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   Program program(platform, Paths::fromEnvironment(), launchFolder);
   if (!program.startup->LoadForm1()) return 0;
 
-  // The idle loop: wait for events while there is nothing else to do, until no window is left.
-  while (program.anyWindowOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  // The idle loop: sleeps until events come while there is nothing else to do (the mouse
+  // poller's timer wakes it ten times a second), until no window is left.
+  while (program.anyWindowOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   return 0;
 }

@@ -15,6 +15,8 @@
 namespace {
 // Where the C key sends the cursor; the window system keeps it in the bottom-right corner.
 constexpr QPoint kParkingPixel(2000, 2000);
+// How long the help toggle waits for a moved cursor to settle.
+constexpr int kCursorSettleMs = 150;
 }  // namespace
 
 void KeyInput::FormDotKeyDown(int keyCode) {
@@ -148,7 +150,7 @@ void KeyInput::OpenHelpPanel() {
   p_.platform.moveCursorPixels(QPoint(twipsToPixels(halfBrowser), twipsToPixels(helpTop + 1500)));
   s.MouseX = halfBrowser;
   s.MouseY = helpTop + 1500;
-  p_.platform.yield(10000);  // a pause while the cursor settles; the poller keeps away
+  p_.platform.pause(kCursorSettleMs);  // the poller keeps away meanwhile
   s.EdgeTrackingBusy = 0;
   p_.platform.yield(1);
 }

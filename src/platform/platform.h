@@ -24,8 +24,10 @@ class Platform {
   virtual bool askYesNo(const QString& title, const QString& text) = 0;
   virtual std::optional<QColor> chooseColour(const QColor& initial) = 0;
 
-  // Lets pending events run, n times in a row.
+  // Lets pending events run to completion: up to n rounds, fewer once the queue is empty.
   virtual void yield(int times) = 0;
+  // A short pause that keeps events flowing.
+  virtual void pause(int milliseconds) = 0;
   // Ends the process at once; does not return in the real program.
   virtual void endProcess() = 0;
 };

@@ -1,6 +1,9 @@
 #include "platform/qtplatform.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QColorDialog>
 #include <QCursor>
 #include <QMessageBox>
@@ -62,8 +65,22 @@ std::optional<QColor> QtPlatform::chooseColour(const QColor& initial) {
   return chosen;
 }
 
+// Rounds after the queue ran dry would only spin: stop at the first round that found nothing.
 void QtPlatform::yield(int times) {
-  for (int i = 0; i < times; ++i) QCoreApplication::processEvents();
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  for (int i = 0; i < times; ++i) {
+    if (!dispatcher) {
+      QCoreApplication::processEvents();
+      continue;
+    }
+    if (!dispatcher->processEvents(QEventLoop::AllEvents)) break;
+  }
+}
+
+void QtPlatform::pause(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 void QtPlatform::endProcess() {

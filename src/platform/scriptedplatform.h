@@ -19,6 +19,7 @@ class ScriptedPlatform : public Platform {
 
   int beeps = 0;
   int yields = 0;
+  int pauses = 0;
   bool ended = false;
   QStringList questions;
   std::vector<QPoint> cursorMoves;
@@ -42,6 +43,10 @@ class ScriptedPlatform : public Platform {
   // One pass of the event queue serves for any count: tests need the events, not the pause.
   void yield(int times) override {
     yields += times;
+    QCoreApplication::processEvents();
+  }
+  void pause(int milliseconds) override {
+    pauses += milliseconds;
     QCoreApplication::processEvents();
   }
   void endProcess() override { ended = true; }
