@@ -210,11 +210,13 @@ std::pair<int, int> circleRow(int y, double r, int width, int height) {
 
 struct EffectPlay::Data {
   int effect = 0;
+  quint32 seed = 0;
   QSize size;
   std::vector<int> ranks;  // dissolve cells in row order, or random bars
   int piece = 1;           // dissolve cell side or bar thickness
   int across = 0;          // dissolve cells per row
 
+  void prepare(QSize frameSize);  // fixes the random orders for frames of this size
   void renderReveal(const Frame& f, double p) const;
 };
 
@@ -224,29 +226,34 @@ int resolveEffect(int n, quint32 seed) {
   return int(engine() % quint32(kRevealCount));
 }
 
-EffectPlay::EffectPlay(int n, QSize size, quint32 seed) : d_(new Data) {
-  d_->effect = resolveEffect(n, seed);
-  d_->size = size;
+void EffectPlay::Data::prepare(QSize frameSize) {
+  size = frameSize;
   // A different stream from the pick of 23, so the pick does not shape the order.
   const quint32 orderSeed = seed * 2654435761u + 12345u;
   const int w = std::max(size.width(), 1), h = std::max(size.height(), 1);
-  switch (d_->effect) {
+  switch (effect) {
     case kRandomDissolve:
-      d_->piece = dissolveCell(size);
-      d_->across = ceilDiv(w, d_->piece);
-      d_->ranks = shuffledRanks(d_->across * ceilDiv(h, d_->piece), orderSeed);
+      piece = dissolveCell(size);
+      across = ceilDiv(w, piece);
+      ranks = shuffledRanks(across * ceilDiv(h, piece), orderSeed);
       break;
     case kRandomBarsHorizontal:
-      d_->piece = barThickness(size);
-      d_->ranks = shuffledRanks(ceilDiv(h, d_->piece), orderSeed);
+      piece = barThickness(size);
+      ranks = shuffledRanks(ceilDiv(h, piece), orderSeed);
       break;
     case kRandomBarsVertical:
-      d_->piece = barThickness(size);
-      d_->ranks = shuffledRanks(ceilDiv(w, d_->piece), orderSeed);
+      piece = barThickness(size);
+      ranks = shuffledRanks(ceilDiv(w, piece), orderSeed);
       break;
     default:
       break;
   }
+}
+
+EffectPlay::EffectPlay(int n, QSize size, quint32 seed) : d_(new Data) {
+  d_->effect = resolveEffect(n, seed);
+  d_->seed = seed;
+  d_->prepare(size);
 }
 
 EffectPlay::~EffectPlay() {
@@ -442,16 +449,27 @@ void EffectPlay::render(const QImage& from, const QImage& to, double progress, Q
   const QImage a =
       from.format() == QImage::Format_RGB32 ? from : from.convertToFormat(QImage::Format_RGB32);
   QImage b = to.format() == QImage::Format_RGB32 ? to : to.convertToFormat(QImage::Format_RGB32);
-  if (b.size() != size) b = b.scaled(size);  // callers keep the sizes equal; never read past one
-  uchar* bits = out.bits();                  // detaches out if it shares the pages' data
+  if (b.size() != size) {  // callers keep the sizes equal; this only keeps reads in bounds
+    b = to.isNull() ? QImage() : b.scaled(size);
+    if (b.isNull()) {
+      b = QImage(size, QImage::Format_RGB32);
+      b.fill(Qt::white);
+    }
+  }
+  uchar* bits = out.bits();  // detaches out if it shares the pages' data
   const Frame f{a.constBits(),    b.constBits(),      bits,         a.bytesPerLine(),
                 b.bytesPerLine(), out.bytesPerLine(), size.width(), size.height()};
-  if (progress <= 0.0)
+  if (progress <= 0.0) {
     f.copyRows(0, size.height(), false);
-  else if (progress >= 1.0)
+  } else if (progress >= 1.0) {
     f.copyRows(0, size.height(), true);
-  else
+  } else if (size == d_->size) {
     d_->renderReveal(f, progress);
+  } else {  // pages of another size than the play's: orders made for them, the same seed
+    Data resized = *d_;
+    resized.prepare(size);
+    resized.renderReveal(f, progress);
+  }
 }
 
 QImage Effect(int n, const QImage& from, const QImage& to, double progress, quint32 seed) {

@@ -148,6 +148,10 @@ TEST(Effects, RandomPiecesTurnEvenlyAndAllTurnBeforeTheEnd) {
     const QImage a = Effect(n, blackPage(size), whitePage(size), 0.5, 5u);
     EXPECT_EQ(Effect(n, blackPage(size), whitePage(size), 0.5, 5u), a);
     EXPECT_NE(Effect(n, blackPage(size), whitePage(size), 0.5, 6u), a);
+    // A play made for another size keeps its seed and stays inside the pages it is given.
+    QImage other;
+    EffectPlay(n, QSize(9, 700), 5u).render(blackPage(size), whitePage(size), 0.5, other);
+    EXPECT_EQ(other, a);
   }
 }
 
