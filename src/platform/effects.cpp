@@ -98,13 +98,17 @@ class Spans {
 
 // The two per-pixel kernels work on eight pixels at a time in GCC vector types; the build
 // makes an AVX2 copy beside the baseline one and picks at load time.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KAVEL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KAVEL_VECTOR_CLONES
+#endif
 using Pixels = quint32 __attribute__((vector_size(32)));
 using Lanes = quint16 __attribute__((vector_size(32)));
 constexpr int kVectorPixels = 8;
 
-__attribute__((target_clones("avx2", "default"))) void selectRow(const quint32* a, const quint32* b,
-                                                                 const quint32* mask, quint32* o,
-                                                                 int width) {
+KAVEL_VECTOR_CLONES void selectRow(const quint32* a, const quint32* b, const quint32* mask,
+                                   quint32* o, int width) {
   int x = 0;
   for (; x + kVectorPixels <= width; x += kVectorPixels) {
     Pixels pa, pb, m;
@@ -119,8 +123,8 @@ __attribute__((target_clones("avx2", "default"))) void selectRow(const quint32* 
 
 // Red and blue sit in the low bytes of the 16-bit lanes, alpha and green in the high bytes;
 // 255 * 256 still fits a lane, so each pair of channels is mixed with one 16-bit multiply.
-__attribute__((target_clones("avx2", "default"))) void blendRow(const quint32* a, const quint32* b,
-                                                                int weight, quint32* o, int width) {
+KAVEL_VECTOR_CLONES void blendRow(const quint32* a, const quint32* b, int weight, quint32* o,
+                                  int width) {
   const quint16 keep = quint16(256 - weight), take = quint16(weight);
   int x = 0;
   for (; x + kVectorPixels <= width; x += kVectorPixels) {
