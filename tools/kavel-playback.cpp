@@ -2,6 +2,7 @@
 // display, from one picture to the other, and prints the frames the page view painted per
 // second for each, so smoothness can be checked on a real (or virtual) screen.
 #include <QApplication>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImageWriter>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   const int seconds = args.size() > 3 ? std::clamp(args[3].toInt(), 1, 60) : 2;
   PageView view;
   view.setWindowFlag(Qt::FramelessWindowHint);
+  view.setGeometry(QGuiApplication::primaryScreen()->geometry());
   view.showFullScreen();
   QEventLoop settle;
   QTimer::singleShot(300, &settle, &QEventLoop::quit);
