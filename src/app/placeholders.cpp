@@ -1,7 +1,11 @@
 #include "app/placeholders.h"
 
 #include "app/program.h"
+#include "input/keys.h"
+#include "input/virtualkeys.h"
+#include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
+#include "thumbnails/form0.h"
 
 // The check boxes come with the transitions panel; the settings they stand for are read here
 // so that timing and the selection are in force when start-up ends.
@@ -13,4 +17,14 @@ void Placeholders::BuildTransitionChecks() {
 void Placeholders::ShowReminderIfDue() {
   p_.state.ReminderPending = 0;
   p_.state.ClickArmed = 1;
+}
+
+void Placeholders::CloseThumbnailIndex() {
+  if (p_.form0) p_.form0->hide();
+  p_.state.ThumbnailsShowing = 0;
+  p_.keys->FocusTheFocusForm();
+}
+
+void Placeholders::ThumbnailIndexKeyDown(int keyCode) {
+  if (keyCode == vk::Escape) p_.exit->ExitProgram();
 }

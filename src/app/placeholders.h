@@ -18,6 +18,9 @@ class Placeholders {
   // Thumbnail index
   void PrepareThumbnailFolder() {}
   void BuildThumbnailIndex() {}
+  // Until the index has its pages: a release on it closes it, Escape ends the program.
+  void CloseThumbnailIndex();
+  void ThumbnailIndexKeyDown(int keyCode);
 
   // Transitions panel
   void BuildTransitionChecks();

@@ -40,7 +40,8 @@ Program::Program(Platform& platform, Paths paths, QString launchFolder)
 
 Program::~Program() {
   // The windows go first, and quietly: their last events must not reach the parts.
-  for (QObject* form : {static_cast<QObject*>(formDot.get()), static_cast<QObject*>(form1.get())})
+  for (QObject* form : {static_cast<QObject*>(formDot.get()), static_cast<QObject*>(form1.get()),
+                        static_cast<QObject*>(form0.get())})
     if (form) QObject::disconnect(form, nullptr, nullptr, nullptr);
   if (form1) {
     form1->TimerMouse1.stop();
@@ -79,6 +80,8 @@ void Program::connectEvents() {
   for (FlapPanel* panel : {f->Picture2, f->Picture3, f->Picture4})
     QObject::connect(panel, &FlapPanel::mousePressed, [this] { edges->PanelMouseDown(); });
   QObject::connect(f->Picture4, &FlapPanel::mouseMoved, [this] { edges->OptionsPanelMouseMove(); });
+  QObject::connect(form0.get(), &Form0::mouseReleased, [this] { later->CloseThumbnailIndex(); });
+  QObject::connect(form0.get(), &Form0::keyDown, [this](int key) { later->ThumbnailIndexKeyDown(key); });
   QObject::connect(f->PictureTimingWarning, &FlapPanel::mouseMoved,
                    [this] { edges->TimingWarningMouseMove(); });
 }

@@ -1,5 +1,8 @@
 #include "thumbnails/form0.h"
 
+#include <QKeyEvent>
+
+#include "input/virtualkeys.h"
 #include "platform/twips.h"
 
 namespace {
@@ -18,3 +21,8 @@ Form0::Form0() : QWidget(nullptr, Qt::FramelessWindowHint) {
   PictureRotateBack = new QWidget(this);
   PictureRotateBack->resize(PictureRotateBack->width(), twipSizeToPixels(kRotateStripHeight));
 }
+
+void Form0::keyPressEvent(QKeyEvent* event) { emit keyDown(virtualKeyFromQt(event->key())); }
+
+// Children without handlers of their own pass the release on to here.
+void Form0::mouseReleaseEvent(QMouseEvent*) { emit mouseReleased(); }

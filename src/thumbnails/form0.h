@@ -13,4 +13,12 @@ class Form0 : public QWidget {
   QWidget* Picture1;           // page area
   QScrollBar* VScroll1;        // inside the page area
   QWidget* PictureRotateBack;  // rotation strip
+
+ signals:
+  void keyDown(int virtualKey);
+  void mouseReleased();  // on the background, the page area or the rotation strip
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -176,3 +176,17 @@ TEST(FocusForm, FocusLossWithoutButtonsShowsTheCurrentPictureAgain) {
   EXPECT_EQ(s.PictureIndex, 1);
   EXPECT_TRUE(s.CurrentPicturePath.endsWith("pic1.jpg"));
 }
+
+TEST(Keys, TheIndexWindowClosesOnAReleaseAndEscapeEndsTheProgram) {
+  InputFixture f;
+  f.key(vk::Home);
+  ASSERT_TRUE(f.program->form0->isVisible());
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(f.program->form0.get(), &release);
+  EXPECT_FALSE(f.program->form0->isVisible());
+  EXPECT_EQ(f.state().ThumbnailsShowing, 0);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(f.program->form0.get(), &escape);
+  EXPECT_TRUE(f.platform.ended);
+}
