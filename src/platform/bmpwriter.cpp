@@ -1,0 +1,63 @@
+#include "platform/bmpwriter.h"
+
+#include <QtEndian>
+#include <limits>
+
+namespace {
+
+constexpr int kFileHeaderBytes = 14;
+constexpr int kInfoHeaderBytes = 40;
+
+void put16(char*& at, quint16 value) {
+  qToLittleEndian(value, at);
+  at += 2;
+}
+void put32(char*& at, quint32 value) {
+  qToLittleEndian(value, at);
+  at += 4;
+}
+
+}  // namespace
+
+bool writeBmp(QIODevice& device, const QImage& picture) {
+  if (picture.isNull()) return false;
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  const int width = image.width();
+  const int height = image.height();
+  const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
+  const qint64 offset = kFileHeaderBytes + kInfoHeaderBytes;
+  const qint64 fileBytes = offset + rowBytes * height;
+  if (fileBytes > std::numeric_limits<qint32>::max()) return false;
+
+  QByteArray header(offset, '\0');  // zeros fill the unused fields
+  char* at = header.data();
+  *at++ = 'B';
+  *at++ = 'M';
+  put32(at, quint32(fileBytes));
+  put32(at, 0);  // reserved
+  put32(at, quint32(offset));
+  put32(at, kInfoHeaderBytes);
+  put32(at, quint32(width));
+  put32(at, quint32(height));  // positive: rows are stored bottom up
+  put16(at, 1);                // planes
+  put16(at, 24);               // bits per pixel
+  put32(at, 0);                // no compression
+  put32(at, quint32(rowBytes * height));
+  put32(at, quint32(image.dotsPerMeterX()));
+  put32(at, quint32(image.dotsPerMeterY()));
+
+  if (device.write(header) != offset) return false;
+
+  QByteArray row(rowBytes, '\0');          // zeros pad the row to whole words
+  for (int y = height - 1; y >= 0; --y) {  // bottom row first
+    const QRgb* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    uchar* out = reinterpret_cast<uchar*>(row.data());
+    for (int x = 0; x < width; ++x, out += 3) {
+      out[0] = uchar(qBlue(pixel[x]));
+      out[1] = uchar(qGreen(pixel[x]));
+      out[2] = uchar(qRed(pixel[x]));
+    }
+    if (device.write(row) != rowBytes) return false;
+  }
+  return true;
+}
