@@ -3,9 +3,11 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <QFile>
 #include <csetjmp>
 #include <cstdio>  // before jpeglib.h, which needs FILE
 #include <memory>
+#include <thread>
 
 #include "platform/orientation.h"
 #include "platform/pictureloader.h"
@@ -114,6 +116,65 @@ unsigned scaleInEighths(QSize stored, QSize atLeast) {
   return 8;
 }
 
+QSize outputSize(const jpeg_decompress_struct& info) {
+  return {int(info.output_width), int(info.output_height)};
+}
+
+void startReduced(jpeg_decompress_struct& info, unsigned eighths) {
+  info.scale_num = eighths;
+  info.scale_denom = 8;
+  info.out_color_space = JCS_EXT_BGRX;  // the byte order of Format_RGB32, opaque
+  info.dct_method = JDCT_IFAST;
+  info.do_fancy_upsampling = eighths <= 4 ? FALSE : TRUE;
+  jpeg_start_decompress(&info);
+}
+
+// The pixels of the result, taken once so that two threads can fill separate rows.
+struct Rows {
+  uchar* bits;
+  qsizetype stride;
+  QSize size;
+};
+
+// Decodes output rows [first, last), skipping those above first (their data is still read).
+void readRows(jpeg_decompress_struct& info, const Rows& rows, unsigned first, unsigned last) {
+  if (first > 0) jpeg_skip_scanlines(&info, first);
+  JSAMPROW batch[16];
+  while (info.output_scanline < last) {
+    const unsigned at = info.output_scanline;
+    const unsigned count = std::min(16u, last - at);
+    for (unsigned i = 0; i < count; ++i) batch[i] = rows.bits + qsizetype(at + i) * rows.stride;
+    jpeg_read_scanlines(&info, batch, count);
+  }
+}
+
+// A large single-scan JPEG shrunk by two or more is decoded by two threads: one decodes the
+// top rows while the other reads past them and decodes the rest. Reading past rows costs about
+// four fifths of decoding them, so the top thread takes four fifths of the rows. Returns the
+// first row of the bottom part (the height when not split); a multiple of 16 rows, so both
+// parts start on whole rows of blocks.
+unsigned splitRow(jpeg_decompress_struct& info, unsigned eighths) {
+  constexpr qint64 kSplitPixels = 1'000'000;
+  const bool worthIt = !jpeg_has_multiple_scans(&info) && !info.arith_code && eighths <= 4 &&
+                       qint64(info.image_width) * info.image_height >= kSplitPixels;
+  const unsigned split = (info.output_height * 4 / 5) & ~15u;
+  return worthIt && split > 0 ? split : info.output_height;
+}
+
+// The bottom part, from a decompressor of its own over the file opened afresh.
+bool decodeBottom(const QString& path, unsigned eighths, const Rows& rows, unsigned first) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+  Decompressor d(file);
+  return d.run([&] {
+    jpeg_read_header(&d.info, TRUE);
+    startReduced(d.info, eighths);
+    if (outputSize(d.info) != rows.size) return false;  // the file changed meanwhile
+    readRows(d.info, rows, first, d.info.output_height);
+    return true;
+  });
+}
+
 }  // namespace
 
 bool looksLikeJpeg(QByteArrayView bytes) {
@@ -140,29 +201,32 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
   return header;
 }
 
-QImage decodeJpeg(QIODevice& device, QSize atLeast) {
-  Decompressor d(device);
+QImage decodeJpeg(const QString& path, QSize atLeast) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+  Decompressor top(file);
   QImage image;
-  const bool ok = d.run([&] {
-    jpeg_read_header(&d.info, TRUE);
-    if (!pictureSizeAcceptable(storedSize(d.info))) return false;
-    const unsigned eighths = scaleInEighths(storedSize(d.info), atLeast);
-    d.info.scale_num = eighths;
-    d.info.scale_denom = 8;
-    d.info.out_color_space = JCS_EXT_BGRX;  // the byte order of Format_RGB32, opaque
-    d.info.dct_method = JDCT_IFAST;
-    d.info.do_fancy_upsampling = eighths <= 4 ? FALSE : TRUE;
-    jpeg_start_decompress(&d.info);
-    image = QImage(int(d.info.output_width), int(d.info.output_height), QImage::Format_RGB32);
-    if (image.isNull()) return false;
-    JSAMPROW rows[16];
-    while (d.info.output_scanline < d.info.output_height) {
-      const int first = int(d.info.output_scanline);
-      const int count = std::min<int>(16, image.height() - first);
-      for (int i = 0; i < count; ++i) rows[i] = image.scanLine(first + i);
-      jpeg_read_scanlines(&d.info, rows, JDIMENSION(count));
-    }
+  unsigned eighths = 8;
+  const bool started = top.run([&] {
+    jpeg_read_header(&top.info, TRUE);
+    if (!pictureSizeAcceptable(storedSize(top.info))) return false;
+    eighths = scaleInEighths(storedSize(top.info), atLeast);
+    startReduced(top.info, eighths);
+    image = QImage(outputSize(top.info), QImage::Format_RGB32);
+    return !image.isNull();
+  });
+  if (!started) return {};
+
+  const Rows rows{image.bits(), image.bytesPerLine(), image.size()};
+  const unsigned split = splitRow(top.info, eighths);
+  bool bottomDone = true;
+  std::thread bottom;
+  if (split < unsigned(rows.size.height()))
+    bottom = std::thread([&] { bottomDone = decodeBottom(path, eighths, rows, split); });
+  const bool topDone = top.run([&] {
+    readRows(top.info, rows, 0, split);
     return true;
   });
-  return ok ? image : QImage();
+  if (bottom.joinable()) bottom.join();
+  return topDone && bottomDone ? image : QImage();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// JPEG pictures decoded with libjpeg-turbo straight from a device, at the smallest DCT scale
+// JPEG pictures decoded with libjpeg-turbo straight from the file, at the smallest DCT scale
 // that is still at least the wanted size. Damaged data gives a null result, never a crash.
 
 #include <QByteArrayView>
@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageIOHandler>
 #include <QSize>
+#include <QString>
 #include <optional>
 
 bool looksLikeJpeg(QByteArrayView bytes);
@@ -17,11 +18,12 @@ struct JpegHeader {
   bool decodable = false;  // grey or colour that decodeJpeg handles (CMYK is left to Qt)
 };
 
-// Both read from the device's current position. Reads the header; none when it is damaged or
+// Reads the header from the device's current position; none when it is damaged or
 // incomplete.
 std::optional<JpegHeader> readJpegHeader(QIODevice& device);
 
 // Decodes as stored (no orientation applied), reduced by DCT scaling so that the result is
 // the smallest available size of at least atLeast in both directions. Format_RGB32; null on
-// damaged data or a stored size that pictureSizeAcceptable refuses.
-QImage decodeJpeg(QIODevice& device, QSize atLeast);
+// damaged data or a stored size that pictureSizeAcceptable refuses. A large picture may be
+// decoded by two threads, each with the file opened on its own.
+QImage decodeJpeg(const QString& path, QSize atLeast);

@@ -66,9 +66,9 @@ QImage loadWithQt(QImageReader& reader, QSize target) {
 
 // A JPEG shown smaller is decoded by libjpeg at reduced scale, resampled to the stored-way-up
 // target, then turned upright.
-QImage loadReducedJpeg(QIODevice& device, const JpegHeader& header, QSize target) {
+QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize target) {
   const QSize storedTarget = uprightSize(target, header.transformation);  // turns back
-  QImage image = decodeJpeg(device, storedTarget);
+  QImage image = decodeJpeg(path, storedTarget);
   if (image.isNull()) return {};
   if (image.size() != storedTarget)
     image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -105,8 +105,7 @@ QImage loadPicture(const QString& path, QSize target) {
     if (!header) return {};
     const QSize full = uprightSize(header->size, header->transformation);
     if (!pictureSizeAcceptable(full)) return {};
-    if (header->decodable && reduces(full, target) && file.seek(0))
-      return loadReducedJpeg(file, *header, target);
+    if (header->decodable && reduces(full, target)) return loadReducedJpeg(path, *header, target);
   }
   file.close();
   QImageReader reader(path);

@@ -26,6 +26,9 @@ QImage scene(QSize size) {
   p.fillRect(size.width() / 8, size.height() / 8, size.width() / 4, size.height() / 3, Qt::black);
   p.setBrush(Qt::yellow);
   p.drawEllipse(QRect(size.width() / 2, size.height() / 3, size.width() / 3, size.height() / 2));
+  const int bandStep = std::max(1, size.height() / 7);  // bands show rows out of place
+  for (int y = size.height() / 10; y < size.height(); y += bandStep)
+    p.fillRect(0, y, size.width(), std::max(2, size.height() / 40), Qt::darkBlue);
   return image;
 }
 
@@ -56,21 +59,25 @@ QImage qtDecode(const QString& path, QSize target) {
   return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
-double meanDifference(const QImage& a, const QImage& b) {
-  double total = 0;
-  for (int y = 0; y < a.height(); ++y)
+// The mean difference per colour channel of the worst row: resampling differs a little along
+// sharp edges, rows out of place differ by far more.
+double worstRowDifference(const QImage& a, const QImage& b) {
+  double worst = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    double total = 0;
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
       total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
                std::abs(qBlue(p) - qBlue(q));
     }
-  return total / (3.0 * a.width() * a.height());
+    worst = std::max(worst, total / (3.0 * a.width()));
+  }
+  return worst;
 }
 
-QImage decodeBytes(QByteArray bytes, QSize atLeast) {
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  return decodeJpeg(buffer, atLeast);
+QImage decodeBytes(const QByteArray& bytes, QSize atLeast) {
+  QTemporaryDir dir;
+  return decodeJpeg(saved(dir, "picture.jpg", bytes), atLeast);
 }
 
 std::optional<JpegHeader> headerOf(QByteArray bytes) {
@@ -91,6 +98,8 @@ TEST(JpegDecode, ReducedPicturesMatchQtsOwnDecode) {
   };
   const Case cases[] = {
       {"baseline", {1280, 720}, false, false, {997, 561}},
+      {"large, in two parts", {2000, 1200}, false, false, {480, 288}},
+      {"large grey, in two parts", {1800, 1350}, false, true, {400, 300}},
       {"progressive", {1280, 720}, true, false, {400, 225}},
       {"grey", {800, 600}, false, true, {333, 250}},
       {"odd sizes", {1001, 667}, false, false, {123, 81}},
@@ -107,7 +116,7 @@ TEST(JpegDecode, ReducedPicturesMatchQtsOwnDecode) {
     EXPECT_EQ(ours.format(), QImage::Format_RGB32) << c.name;
     const QImage theirs = qtDecode(path, c.target);
     ASSERT_EQ(theirs.size(), c.target) << c.name;
-    EXPECT_LT(meanDifference(ours, theirs), 4.0) << c.name;
+    EXPECT_LT(worstRowDifference(ours, theirs), 16.0) << c.name;
   }
 }
 
@@ -149,10 +158,13 @@ TEST(JpegDecode, DamagedDataGivesNullWithoutCrashing) {
   ASSERT_TRUE(absurdHeader);
   EXPECT_EQ(absurdHeader->size, QSize(30000, 30000));  // the loader's size guard refuses it
 
-  // Data cut short or scrambled inside the scans decodes to the full size, the rest grey.
+  // Data cut short or scrambled inside the scans decodes to the full size, the rest grey; also
+  // when the picture is large enough to be decoded in two parts.
   for (const QByteArray& partial :
        {whole.left(whole.size() / 2), progressive.left(progressive.size() / 2), scrambled})
     EXPECT_EQ(decodeBytes(partial, {100, 100}).size(), QSize(160, 120));
+  const QByteArray large = encode(scene({1600, 1200}), false);
+  EXPECT_EQ(decodeBytes(large.left(large.size() / 2), {400, 300}).size(), QSize(400, 300));
 
   QTemporaryDir dir;
   const QString path = saved(dir, "absurd.jpg", absurd);
@@ -172,7 +184,7 @@ TEST(JpegDecode, EveryExifOrientationComesOutUprightAsQtShowsIt) {
     const QSize target = upright / 2;
     const QImage ours = loadPicture(path, target);
     ASSERT_EQ(ours.size(), target) << orientation;
-    EXPECT_LT(meanDifference(ours, qtDecode(path, target)), 4.0) << orientation;
+    EXPECT_LT(worstRowDifference(ours, qtDecode(path, target)), 4.0) << orientation;
   }
 }
 
