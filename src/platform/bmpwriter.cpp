@@ -1,6 +1,7 @@
 #include "platform/bmpwriter.h"
 
 #include <QtEndian>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -21,7 +22,7 @@ void put32(char*& at, quint32 value) {
 
 bool writeBmp(QIODevice& device, const QImage& picture) {
   if (picture.isNull()) return false;
-  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  const QImage image = picture.convertToFormat(QImage::Format_BGR888);  // BMP's byte order
   const int width = image.width();
   const int height = image.height();
   const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
@@ -45,18 +46,11 @@ bool writeBmp(QIODevice& device, const QImage& picture) {
   put32(at, quint32(rowBytes * height));
   put32(at, quint32(image.dotsPerMeterX()));
   put32(at, quint32(image.dotsPerMeterY()));
-
   if (device.write(header) != offset) return false;
 
-  QByteArray row(rowBytes, '\0');          // zeros pad the row to whole words
-  for (int y = height - 1; y >= 0; --y) {  // bottom row first
-    const QRgb* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    uchar* out = reinterpret_cast<uchar*>(row.data());
-    for (int x = 0; x < width; ++x, out += 3) {
-      out[0] = uchar(qBlue(pixel[x]));
-      out[1] = uchar(qGreen(pixel[x]));
-      out[2] = uchar(qRed(pixel[x]));
-    }
+  QByteArray row(rowBytes, '\0');  // zeros pad the row to whole words
+  for (int y = height - 1; y >= 0; --y) {
+    std::memcpy(row.data(), image.constScanLine(y), size_t(width) * 3);
     if (device.write(row) != rowBytes) return false;
   }
   return true;
