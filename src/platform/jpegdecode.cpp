@@ -1,13 +1,17 @@
 #include "platform/jpegdecode.h"
 
-#include <jerror.h>
-#include <jpeglib.h>
-
 #include <QFile>
 #include <csetjmp>
-#include <cstdio>  // before jpeglib.h, which needs FILE
+#include <cstdio>
 #include <memory>
+#include <system_error>
 #include <thread>
+
+// libjpeg's headers need <cstdio> before them.
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 #include "platform/orientation.h"
 #include "platform/pictureloader.h"
@@ -137,8 +141,8 @@ struct Rows {
 };
 
 // Decodes output rows [first, last), skipping those above first (their data is still read).
-void readRows(jpeg_decompress_struct& info, const Rows& rows, unsigned first, unsigned last) {
-  if (first > 0) jpeg_skip_scanlines(&info, first);
+bool readRows(jpeg_decompress_struct& info, const Rows& rows, unsigned first, unsigned last) {
+  if (first > 0 && jpeg_skip_scanlines(&info, first) != first) return false;
   JSAMPROW batch[16];
   while (info.output_scanline < last) {
     const unsigned at = info.output_scanline;
@@ -146,13 +150,15 @@ void readRows(jpeg_decompress_struct& info, const Rows& rows, unsigned first, un
     for (unsigned i = 0; i < count; ++i) batch[i] = rows.bits + qsizetype(at + i) * rows.stride;
     jpeg_read_scanlines(&info, batch, count);
   }
+  return true;
 }
 
 // A large single-scan JPEG shrunk by two or more is decoded by two threads: one decodes the
-// top rows while the other reads past them and decodes the rest. Reading past rows costs about
-// four fifths of decoding them, so the top thread takes four fifths of the rows. Returns the
-// first row of the bottom part (the height when not split); a multiple of 16 rows, so both
-// parts start on whole rows of blocks.
+// top rows while the other reads past them and decodes the rest. Reading past rows still
+// decodes their entropy data, about three quarters of the cost of decoding them, so the two
+// finish together when the top thread takes about four fifths of the rows. Returns the first
+// row of the bottom part (the height when not split); a multiple of 16 rows, so both parts
+// start on whole rows of blocks.
 unsigned splitRow(jpeg_decompress_struct& info, unsigned eighths) {
   constexpr qint64 kSplitPixels = 1'000'000;
   const bool worthIt = !jpeg_has_multiple_scans(&info) && !info.arith_code && eighths <= 4 &&
@@ -170,8 +176,7 @@ bool decodeBottom(const QString& path, unsigned eighths, const Rows& rows, unsig
     jpeg_read_header(&d.info, TRUE);
     startReduced(d.info, eighths);
     if (outputSize(d.info) != rows.size) return false;  // the file changed meanwhile
-    readRows(d.info, rows, first, d.info.output_height);
-    return true;
+    return readRows(d.info, rows, first, d.info.output_height);
   });
 }
 
@@ -218,15 +223,17 @@ QImage decodeJpeg(const QString& path, QSize atLeast) {
   if (!started) return {};
 
   const Rows rows{image.bits(), image.bytesPerLine(), image.size()};
-  const unsigned split = splitRow(top.info, eighths);
+  unsigned split = splitRow(top.info, eighths);
   bool bottomDone = true;
   std::thread bottom;
-  if (split < unsigned(rows.size.height()))
-    bottom = std::thread([&] { bottomDone = decodeBottom(path, eighths, rows, split); });
-  const bool topDone = top.run([&] {
-    readRows(top.info, rows, 0, split);
-    return true;
-  });
+  if (split < top.info.output_height) {
+    try {
+      bottom = std::thread([&] { bottomDone = decodeBottom(path, eighths, rows, split); });
+    } catch (const std::system_error&) {  // no thread to be had: decode it all here
+      split = top.info.output_height;
+    }
+  }
+  const bool topDone = top.run([&] { return readRows(top.info, rows, 0, split); });
   if (bottom.joinable()) bottom.join();
   return topDone && bottomDone ? image : QImage();
 }
