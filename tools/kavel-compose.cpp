@@ -1,10 +1,11 @@
 // kavel-compose PICTURE WxH OUT.bmp: composes one picture as the fitted composer does for a
 // screen of W x H pixels and writes the bitmap, so the composer can be timed from outside.
 #include <QCoreApplication>
-#include <QImageWriter>
+#include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
 
+#include "platform/bmpwriter.h"
 #include "platform/twips.h"
 #include "slide/composition.h"
 #include "slide/slideimage.h"
@@ -29,8 +30,8 @@ int main(int argc, char** argv) {
   if (!info.readable)
     std::fprintf(stderr, "kavel-compose: cannot read %s; writing the surround colour\n", argv[1]);
   const QImage canvas = composeFittedImage(args[1], info, canvasTwips, Qt::white);
-  QImageWriter writer(args[3], "bmp");
-  if (!writer.write(canvas)) {
+  QFile out(args[3]);
+  if (!out.open(QIODevice::WriteOnly) || !writeBmp(out, canvas)) {
     std::fprintf(stderr, "kavel-compose: cannot write %s\n", argv[3]);
     return 1;
   }

@@ -1,8 +1,17 @@
 #include "platform/pictureloader.h"
 
+#include <QFile>
 #include <QImageReader>
 
+#include "platform/jpegdecode.h"
+#include "platform/orientation.h"
+
 namespace {
+
+bool startsLikeJpeg(QFile& file) {
+  const bool jpeg = looksLikeJpeg(file.peek(2));
+  return file.seek(0) && jpeg;
+}
 
 void prepareReader(QImageReader& reader) {
   reader.setDecideFormatFromContent(true);
@@ -14,38 +23,31 @@ bool turnsSideways(QImageIOHandler::Transformations t) {
 }
 
 QSize uprightSize(QImageReader& reader) {
-  QSize size = reader.size();
-  if (size.isValid() && turnsSideways(reader.transformation())) size.transpose();
-  return size;
+  const QSize size = reader.size();
+  return size.isValid() ? uprightSize(size, reader.transformation()) : size;
 }
 
-}  // namespace
-
-bool pictureSizeAcceptable(QSize size) {
-  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide &&
-         size.height() <= kMaxPictureSide &&
-         qint64(size.width()) * size.height() <= kMaxPicturePixels;
+// Whether a picture of upright size full is shown reduced to target.
+bool reduces(QSize full, QSize target) {
+  return target.isValid() && !target.isEmpty() && target.width() <= full.width() &&
+         target.height() <= full.height() && target != full;
 }
 
-PictureInfo probePicture(const QString& path) {
-  QImageReader reader(path);
+PictureInfo probeWithQt(QImageReader& reader) {
   prepareReader(reader);
   if (!reader.canRead()) return {};
-  QSize size = uprightSize(reader);
+  const QSize size = uprightSize(reader);
   if (!pictureSizeAcceptable(size)) return {};
   return {true, size};
 }
 
-QImage loadPicture(const QString& path, QSize target) {
-  QImageReader reader(path);
+QImage loadWithQt(QImageReader& reader, QSize target) {
   prepareReader(reader);
   if (!reader.canRead()) return {};
   const QSize full = uprightSize(reader);
   if (!pictureSizeAcceptable(full)) return {};
 
-  const bool reduce = target.isValid() && !target.isEmpty() &&
-                      target.width() <= full.width() && target.height() <= full.height() &&
-                      target != full;
+  const bool reduce = reduces(full, target);
   if (reduce && reader.supportsOption(QImageIOHandler::ScaledSize)) {
     QSize fileTarget = target;
     if (turnsSideways(reader.transformation())) fileTarget.transpose();
@@ -60,4 +62,52 @@ QImage loadPicture(const QString& path, QSize target) {
   if (reduce && image.size() != target)
     image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return image;
+}
+
+// A JPEG shown smaller is decoded by libjpeg at reduced scale, resampled to the stored-way-up
+// target, then turned upright.
+QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize target) {
+  const QSize storedTarget = uprightSize(target, header.transformation);  // turns back
+  QImage image = decodeJpeg(path, storedTarget);
+  if (image.isNull()) return {};
+  if (image.size() != storedTarget)
+    image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return applyTransformation(std::move(image), header.transformation);
+}
+
+}  // namespace
+
+bool pictureSizeAcceptable(QSize size) {
+  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide &&
+         size.height() <= kMaxPictureSide &&
+         qint64(size.width()) * size.height() <= kMaxPicturePixels;
+}
+
+PictureInfo probePicture(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+  if (!startsLikeJpeg(file)) {
+    QImageReader reader(path);
+    return probeWithQt(reader);
+  }
+  const std::optional<JpegHeader> header = readJpegHeader(file);
+  if (!header) return {};
+  const QSize size = uprightSize(header->size, header->transformation);
+  if (!pictureSizeAcceptable(size)) return {};
+  return {true, size};
+}
+
+QImage loadPicture(const QString& path, QSize target) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+  if (startsLikeJpeg(file)) {
+    const std::optional<JpegHeader> header = readJpegHeader(file);
+    if (!header) return {};
+    const QSize full = uprightSize(header->size, header->transformation);
+    if (!pictureSizeAcceptable(full)) return {};
+    if (header->decodable && reduces(full, target)) return loadReducedJpeg(path, *header, target);
+  }
+  file.close();
+  QImageReader reader(path);
+  return loadWithQt(reader, target);
 }

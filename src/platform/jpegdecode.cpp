@@ -1,0 +1,239 @@
+#include "platform/jpegdecode.h"
+
+#include <QFile>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+// libjpeg's headers need <cstdio> before them.
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+#include "platform/orientation.h"
+#include "platform/pictureloader.h"
+
+namespace {
+
+struct ErrorJump {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void jumpBack(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
+}
+
+// Warnings (such as data ending early, which then reads as grey) are not failures.
+void stayQuiet(j_common_ptr, int) {}
+
+// Feeds libjpeg from a device in large blocks, so its fast Huffman path nearly always has
+// enough bytes at hand; the end of the data reads as an end-of-image marker.
+struct DeviceSource {
+  static constexpr qint64 kBlock = 256 * 1024;
+
+  jpeg_source_mgr manager{};
+  QIODevice* device = nullptr;
+  std::unique_ptr<JOCTET[]> block = std::make_unique<JOCTET[]>(kBlock);
+
+  static DeviceSource& of(j_decompress_ptr info) {
+    return *reinterpret_cast<DeviceSource*>(info->src);
+  }
+  static void start(j_decompress_ptr) {}
+  static boolean fill(j_decompress_ptr info) {
+    DeviceSource& self = of(info);
+    qint64 got = self.device->read(reinterpret_cast<char*>(self.block.get()), kBlock);
+    if (got <= 0) {
+      WARNMS(info, JWRN_JPEG_EOF);
+      self.block[0] = 0xFF;
+      self.block[1] = JPEG_EOI;
+      got = 2;
+    }
+    self.manager.next_input_byte = self.block.get();
+    self.manager.bytes_in_buffer = size_t(got);
+    return TRUE;
+  }
+  static void skip(j_decompress_ptr info, long count) {
+    jpeg_source_mgr& m = of(info).manager;
+    while (count > long(m.bytes_in_buffer)) {
+      count -= long(m.bytes_in_buffer);
+      fill(info);
+    }
+    if (count <= 0) return;
+    m.next_input_byte += count;
+    m.bytes_in_buffer -= size_t(count);
+  }
+  static void finish(j_decompress_ptr) {}
+
+  explicit DeviceSource(QIODevice& from) : device(&from) {
+    manager.init_source = start;
+    manager.fill_input_buffer = fill;
+    manager.skip_input_data = skip;
+    manager.resync_to_restart = jpeg_resync_to_restart;
+    manager.term_source = finish;
+  }
+};
+
+// A decompressor reading a device, whose fatal errors come back as a false result.
+class Decompressor {
+ public:
+  explicit Decompressor(QIODevice& device) : source_(device) {
+    info.err = jpeg_std_error(&errors_.manager);
+    errors_.manager.error_exit = jumpBack;
+    errors_.manager.emit_message = stayQuiet;
+    jpeg_create_decompress(&info);
+    info.src = &source_.manager;
+  }
+  ~Decompressor() { jpeg_destroy_decompress(&info); }
+  Decompressor(const Decompressor&) = delete;
+  Decompressor& operator=(const Decompressor&) = delete;
+
+  // Runs steps, which return whether they succeeded; a libjpeg error jumps out of them, so
+  // they must hold no object needing destruction while they call libjpeg.
+  template <typename Steps>
+  bool run(Steps&& steps) {
+    if (setjmp(errors_.jump)) return false;
+    return steps();
+  }
+
+  jpeg_decompress_struct info{};
+
+ private:
+  ErrorJump errors_{};
+  DeviceSource source_;
+};
+
+QSize storedSize(const jpeg_decompress_struct& info) {
+  return {int(info.image_width), int(info.image_height)};
+}
+
+// The fewest eighths of the stored size that still cover atLeast (libjpeg rounds up).
+unsigned scaleInEighths(QSize stored, QSize atLeast) {
+  for (unsigned eighths = 1; eighths < 8; ++eighths) {
+    const qint64 w = (qint64(stored.width()) * eighths + 7) / 8;
+    const qint64 h = (qint64(stored.height()) * eighths + 7) / 8;
+    if (w >= atLeast.width() && h >= atLeast.height()) return eighths;
+  }
+  return 8;
+}
+
+QSize outputSize(const jpeg_decompress_struct& info) {
+  return {int(info.output_width), int(info.output_height)};
+}
+
+void startReduced(jpeg_decompress_struct& info, unsigned eighths) {
+  info.scale_num = eighths;
+  info.scale_denom = 8;
+  info.out_color_space = JCS_EXT_BGRX;  // the byte order of Format_RGB32, opaque
+  info.dct_method = JDCT_IFAST;
+  info.do_fancy_upsampling = eighths <= 4 ? FALSE : TRUE;
+  jpeg_start_decompress(&info);
+}
+
+// The pixels of the result, taken once so that two threads can fill separate rows.
+struct Rows {
+  uchar* bits;
+  qsizetype stride;
+  QSize size;
+};
+
+// Decodes output rows [first, last), skipping those above first (their data is still read).
+bool readRows(jpeg_decompress_struct& info, const Rows& rows, unsigned first, unsigned last) {
+  if (first > 0 && jpeg_skip_scanlines(&info, first) != first) return false;
+  JSAMPROW batch[16];
+  while (info.output_scanline < last) {
+    const unsigned at = info.output_scanline;
+    const unsigned count = std::min(16u, last - at);
+    for (unsigned i = 0; i < count; ++i) batch[i] = rows.bits + qsizetype(at + i) * rows.stride;
+    jpeg_read_scanlines(&info, batch, count);
+  }
+  return true;
+}
+
+// A large single-scan JPEG shrunk by two or more is decoded by two threads: one decodes the
+// top rows while the other reads past them and decodes the rest. Reading past rows still
+// decodes their entropy data, about three quarters of the cost of decoding them, so the two
+// finish together when the top thread takes about four fifths of the rows. Returns the first
+// row of the bottom part (the height when not split); a multiple of 16 rows, so both parts
+// start on whole rows of blocks.
+unsigned splitRow(jpeg_decompress_struct& info, unsigned eighths) {
+  constexpr qint64 kSplitPixels = 1'000'000;
+  const bool worthIt = !jpeg_has_multiple_scans(&info) && !info.arith_code && eighths <= 4 &&
+                       qint64(info.image_width) * info.image_height >= kSplitPixels;
+  const unsigned split = (info.output_height * 4 / 5) & ~15u;
+  return worthIt && split > 0 ? split : info.output_height;
+}
+
+// The bottom part, from a decompressor of its own over the file opened afresh.
+bool decodeBottom(const QString& path, unsigned eighths, const Rows& rows, unsigned first) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+  Decompressor d(file);
+  return d.run([&] {
+    jpeg_read_header(&d.info, TRUE);
+    startReduced(d.info, eighths);
+    if (outputSize(d.info) != rows.size) return false;  // the file changed meanwhile
+    return readRows(d.info, rows, first, d.info.output_height);
+  });
+}
+
+}  // namespace
+
+bool looksLikeJpeg(QByteArrayView bytes) {
+  return bytes.startsWith("\xFF\xD8");
+}
+
+std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
+  Decompressor d(device);
+  JpegHeader header;
+  const bool ok = d.run([&] {
+    jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xFFFF);
+    if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) return false;
+    header.size = storedSize(d.info);
+    header.decodable = d.info.num_components == 1 || d.info.num_components == 3;
+    for (auto* m = d.info.marker_list; m; m = m->next) {
+      const QByteArrayView payload(m->data, m->data_length);
+      if (!payload.startsWith("Exif")) continue;
+      header.transformation = exifTransformation(payload);
+      break;
+    }
+    return true;
+  });
+  if (!ok) return std::nullopt;
+  return header;
+}
+
+QImage decodeJpeg(const QString& path, QSize atLeast) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+  Decompressor top(file);
+  QImage image;
+  unsigned eighths = 8;
+  const bool started = top.run([&] {
+    jpeg_read_header(&top.info, TRUE);
+    if (!pictureSizeAcceptable(storedSize(top.info))) return false;
+    eighths = scaleInEighths(storedSize(top.info), atLeast);
+    startReduced(top.info, eighths);
+    image = QImage(outputSize(top.info), QImage::Format_RGB32);
+    return !image.isNull();
+  });
+  if (!started) return {};
+
+  const Rows rows{image.bits(), image.bytesPerLine(), image.size()};
+  unsigned split = splitRow(top.info, eighths);
+  bool bottomDone = true;
+  std::thread bottom;
+  if (split < top.info.output_height) {
+    try {
+      bottom = std::thread([&] { bottomDone = decodeBottom(path, eighths, rows, split); });
+    } catch (const std::system_error&) {  // no thread to be had: decode it all here
+      split = top.info.output_height;
+    }
+  }
+  const bool topDone = top.run([&] { return readRows(top.info, rows, 0, split); });
+  if (bottom.joinable()) bottom.join();
+  return topDone && bottomDone ? image : QImage();
+}

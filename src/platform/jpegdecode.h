@@ -1,0 +1,29 @@
+#pragma once
+// JPEG pictures decoded with libjpeg-turbo straight from the file, at the smallest DCT scale
+// that is still at least the wanted size. Damaged data gives a null result, never a crash.
+
+#include <QByteArrayView>
+#include <QIODevice>
+#include <QImage>
+#include <QImageIOHandler>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+bool looksLikeJpeg(QByteArrayView bytes);
+
+struct JpegHeader {
+  QSize size;  // as stored, before the EXIF orientation is applied
+  QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
+  bool decodable = false;  // grey or colour that decodeJpeg handles (CMYK is left to Qt)
+};
+
+// Reads the header from the device's current position; none when it is damaged or
+// incomplete.
+std::optional<JpegHeader> readJpegHeader(QIODevice& device);
+
+// Decodes as stored (no orientation applied), reduced by DCT scaling so that the result is
+// the smallest available size of at least atLeast in both directions. Format_RGB32; null on
+// damaged data or a stored size that pictureSizeAcceptable refuses. A large picture may be
+// decoded by two threads, each with the file opened on its own.
+QImage decodeJpeg(const QString& path, QSize atLeast);
