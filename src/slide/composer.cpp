@@ -1,10 +1,10 @@
 // The two composers: the picture scaled to fit the fitted canvas, or kept at its own size and
 // centred on the slide area; either way the result is the slide bitmap.
 #include <QFile>
-#include <QImageWriter>
 #include <QSaveFile>
 
 #include "app/program.h"
+#include "platform/bmpwriter.h"
 #include "platform/colourvalue.h"
 #include "platform/twips.h"
 #include "slide/slide.h"
@@ -23,8 +23,7 @@ void Slide::LoadPictureNormal(const QString& path) {
 void Slide::SaveSlideBitmap(const QImage& canvas) {
   QSaveFile file(p_.paths.slidePicture());
   if (!file.open(QIODevice::WriteOnly)) return;
-  QImageWriter writer(&file, "bmp");
-  if (writer.write(canvas)) file.commit();
+  if (writeBmp(file, canvas)) file.commit();
 }
 
 void Slide::ComposeFittedPicture() {
