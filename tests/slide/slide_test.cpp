@@ -23,6 +23,7 @@ struct SlideFixture : ProgramFixture {
     }
     make();
     program->startup->LoadForm1();
+    program->form1->TimerMouse1.stop();  // no poller ticks in the middle of a test
     slide = program->slide.get();
   }
   QImage slideBitmap() { return QImage(program->paths.slidePicture()); }
