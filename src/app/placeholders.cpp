@@ -19,6 +19,15 @@ void Placeholders::ShowReminderIfDue() {
   p_.state.ClickArmed = 1;
 }
 
+void Placeholders::ShowThumbnailIndex() {
+  p_.state.ScreensaverActive = 0;
+  if (p_.form0) {
+    p_.form0->show();
+    p_.form0->raise();
+  }
+  p_.state.ThumbnailsShowing = 1;
+}
+
 void Placeholders::CloseThumbnailIndex() {
   if (p_.form0) p_.form0->hide();
   p_.state.ThumbnailsShowing = 0;

@@ -18,6 +18,8 @@ class Placeholders {
   // Thumbnail index
   void PrepareThumbnailFolder() {}
   void BuildThumbnailIndex() {}
+  // Stops the show and brings the index window to the front.
+  void ShowThumbnailIndex();
   // Until the index has its pages: a release on it closes it, Escape ends the program.
   void CloseThumbnailIndex();
   void ThumbnailIndexKeyDown(int keyCode);

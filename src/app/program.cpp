@@ -40,13 +40,7 @@ Program::Program(Platform& platform, Paths paths, QString launchFolder)
 
 Program::~Program() {
   // The windows go first, and quietly: their last events must not reach the parts.
-  for (QObject* form : {static_cast<QObject*>(formDot.get()), static_cast<QObject*>(form1.get()),
-                        static_cast<QObject*>(form0.get())})
-    if (form) QObject::disconnect(form, nullptr, nullptr, nullptr);
-  if (form1) {
-    form1->TimerMouse1.stop();
-    form1->TimerForTransitions.stop();
-  }
+  SilenceWindows();
   formDot.reset();
   form2.reset();
   form3.reset();
@@ -92,17 +86,24 @@ namespace {
 template <typename Form>
 void unload(std::unique_ptr<Form>& form) {
   if (!form) return;
-  QObject::disconnect(form.get(), nullptr, nullptr, nullptr);  // nothing of it reaches us again
   form->close();
   form.release()->deleteLater();
 }
 }  // namespace
 
-void Program::UnloadAllForms() {
+void Program::SilenceWindows() {
   if (form1) {
     form1->TimerMouse1.stop();
     form1->TimerForTransitions.stop();
   }
+  for (QObject* form : {static_cast<QObject*>(formDot.get()), static_cast<QObject*>(form2.get()),
+                        static_cast<QObject*>(form3.get()), static_cast<QObject*>(form0.get()),
+                        static_cast<QObject*>(form1.get())})
+    if (form) QObject::disconnect(form, nullptr, nullptr, nullptr);
+}
+
+void Program::UnloadAllForms() {
+  SilenceWindows();  // nothing of a closing window reaches us again
   unload(formDot);
   unload(form2);
   unload(form3);

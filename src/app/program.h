@@ -58,4 +58,6 @@ class Program {
  private:
   struct SettingsHooks settingsHooks();
   void connectEvents();
+  // Stops the timers and cuts the windows' signals, before they go.
+  void SilenceWindows();
 };

@@ -7,7 +7,6 @@
 #include "input/keys.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
-#include "thumbnails/form0.h"
 
 EdgeGeometry EdgeTracker::geometry() const {
   const State& s = p_.state;
@@ -70,7 +69,7 @@ void EdgeTracker::TrackMouseAtEdges() {
     if (anyFlapOpen()) return;
     if (!timingWarningVisible()) OpenOptionsPanel(g);
   }
-  if (g.inTopMargin(s.MouseY) && !timingWarningVisible()) ShowThumbnailIndex();
+  if (g.inTopMargin(s.MouseY) && !timingWarningVisible()) p_.later->ShowThumbnailIndex();
 }
 
 void EdgeTracker::CloseAllFlaps() {
@@ -98,10 +97,14 @@ void EdgeTracker::OpenHelpPanel(const EdgeGeometry& g) {
   p_.state.HelpPanelOpen = 1;
 }
 
-void EdgeTracker::OpenTransitionsPanel(const EdgeGeometry& g) {
+void EdgeTracker::RevealTransitionsPanel() {
   p_.form1->Picture3->show();
   p_.later->SelectTimingListEntries();
   p_.form1->Picture3->raise();
+}
+
+void EdgeTracker::OpenTransitionsPanel(const EdgeGeometry& g) {
+  RevealTransitionsPanel();
   const int left = g.Mx + g.browserWidth - g.panelSize;
   moveCursorTwips(left + g.panelSize - 2 * g.Mx, g.My + g.browserHeight / 2);
   p_.state.TransitionsPanelOpen = 1;
@@ -114,15 +117,6 @@ void EdgeTracker::OpenOptionsPanel(const EdgeGeometry& g) {
   p_.state.OptionsPanelOpen = 1;
 }
 
-void EdgeTracker::ShowThumbnailIndex() {
-  p_.state.ScreensaverActive = 0;
-  if (p_.form0) {
-    p_.form0->show();
-    p_.form0->raise();
-  }
-  p_.state.ThumbnailsShowing = 1;
-}
-
 void EdgeTracker::Form1MouseMove(int x, int y) {
   State& s = p_.state;
   s.MouseX = x;
@@ -132,9 +126,7 @@ void EdgeTracker::Form1MouseMove(int x, int y) {
     return;
   if (x > s.ScreenWidth - s.MarginX) {  // the strip right of the slide
     CloseAllFlaps();
-    p_.form1->Picture3->show();
-    p_.later->SelectTimingListEntries();
-    p_.form1->Picture3->raise();
+    RevealTransitionsPanel();  // the cursor is not moved on this route
     s.TransitionsPanelOpen = 1;
   }
   s.EdgeTrackingBusy = 1;

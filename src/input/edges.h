@@ -30,7 +30,7 @@ class EdgeTracker {
   void OpenHelpPanel(const EdgeGeometry& g);
   void OpenTransitionsPanel(const EdgeGeometry& g);
   void OpenOptionsPanel(const EdgeGeometry& g);
-  void ShowThumbnailIndex();
+  void RevealTransitionsPanel();
   void moveCursorTwips(int x, int y);
 
   Program& p_;

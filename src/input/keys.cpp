@@ -1,8 +1,10 @@
 #include "input/keys.h"
 
 #include "app/form1.h"
+#include "app/placeholders.h"
 #include "app/program.h"
 #include "dialogs/form2.h"
+#include "input/edgegeometry.h"
 #include "input/formdot.h"
 #include "input/virtualkeys.h"
 #include "platform/platform.h"
@@ -10,7 +12,6 @@
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "slide/slide.h"
-#include "thumbnails/form0.h"
 
 namespace {
 // Where the C key sends the cursor; the window system keeps it in the bottom-right corner.
@@ -49,7 +50,7 @@ void KeyInput::DispatchKey() {
   if ((key == vk::Left || key == vk::Up || key == vk::Right || key == vk::Down) &&
       s.OptionsPanelOpen != 1)
     StepByArrow();
-  if (key == vk::Home) ShowThumbnailIndex();
+  if (key == vk::Home) p_.later->ShowThumbnailIndex();
   if (key == vk::S && StartShow()) return;
   if (key == vk::C) return ParkCursor();
   if (s.ScreensaverActive == 1) {
@@ -81,13 +82,6 @@ void KeyInput::StepByArrow() {
   const int key = s.LastKeyCode;
   s.StepDirection = (key == vk::Left || key == vk::Up) ? "Left" : "Right";
   p_.slide->StepPicture();
-}
-
-void KeyInput::ShowThumbnailIndex() {
-  p_.state.ScreensaverActive = 0;
-  p_.form0->show();
-  p_.form0->raise();
-  p_.state.ThumbnailsShowing = 1;
 }
 
 bool KeyInput::StartShow() {
@@ -145,8 +139,9 @@ void KeyInput::OpenHelpPanel() {
   s.OptionsPanelOpen = 0;
   s.EdgeTrackingBusy = 1;
   p_.platform.yield(1);
-  const int halfBrowser = (s.ScreenWidth - 2 * s.MarginX + 1) / 2;  // rounded to whole twips
-  const int helpTop = s.ScreenHeight - s.MarginY - pixelsToTwips(f.Picture2->height());
+  const EdgeGeometry g = EdgeGeometry::of(s.ScreenWidth, s.ScreenHeight, s.MarginX, s.MarginY);
+  const int halfBrowser = (g.browserWidth + 1) / 2;  // rounded to whole twips
+  const int helpTop = g.helpTop();
   p_.platform.moveCursorPixels(QPoint(twipsToPixels(halfBrowser), twipsToPixels(helpTop + 1500)));
   s.MouseX = halfBrowser;
   s.MouseY = helpTop + 1500;

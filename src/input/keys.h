@@ -24,7 +24,6 @@ class KeyInput {
   void KeyPress(int keyCode);
   void ToggleCaption();
   void StepByArrow();
-  void ShowThumbnailIndex();
   bool StartShow();  // true when it started the show (and the dispatch stops)
   void ParkCursor();
   void OpenHelpPanel();

@@ -42,12 +42,16 @@ void Slide::NavigateSlideAndWait() {
   }
 }
 
-void Slide::PresentPicture() {
-  LoadPictureNormal(p_.state.CurrentPicturePath);
+void Slide::LoadAndCompose(const QString& path) {
+  LoadPictureNormal(path);
   if (p_.state.StretchPictures == 1)
     ComposeFittedPicture();
   else
     ComposeNaturalPicture();
+}
+
+void Slide::PresentPicture() {
+  LoadAndCompose(p_.state.CurrentPicturePath);
   if (p_.state.UseTransition == 1) PickRandomTransition();
   WriteSlidePage();
   NavigateSlideAndWait();
@@ -61,11 +65,7 @@ void Slide::ShowFirstPicture() {
   s.PictureCount = int(File1.size());
   if (File1.isEmpty()) return ShowBlankPage();
   s.CurrentPicturePath = Paths::join(s.PictureFolder, File1.first());
-  LoadPictureNormal(s.CurrentPicturePath);
-  if (s.StretchPictures == 1)
-    ComposeFittedPicture();
-  else
-    ComposeNaturalPicture();
+  LoadAndCompose(s.CurrentPicturePath);
   p_.form1->WebBrowserMain->Navigate(Paths::fileAddress(p_.paths.slidePage()));
 }
 

@@ -52,6 +52,8 @@ class Slide {
  private:
   ScreenGeometry geometry() const;
   void LoadPictureNormal(const QString& path);
+  // Loads the picture and composes it as StretchPictures says.
+  void LoadAndCompose(const QString& path);
   void SaveSlideBitmap(const QImage& canvas);
   bool WritePage(const QString& path, const QString& text);
   void NavigateSlideAndWait();
