@@ -36,7 +36,7 @@ struct Presenter {
     QDir().mkpath(root + "/program");
     platform.screen = screenWidth == 1024 ? QSize(1024, 768) : QSize(800, 600);
     program = std::make_unique<Program>(platform, Paths(root + "/home"), root + "/program");
-    program->startup->LoadForm1();
+    program->startup->LoadMainWindow();
   }
 };
 
@@ -52,7 +52,7 @@ void BM_PresentPicture(benchmark::State& state) {
   const QString path = photo(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
   Program& program = *presenter(int(state.range(3))).program;
   program.state.CurrentPicturePath = path;
-  program.state.UseTransition = 0;
+  program.state.UseTransition = false;
   for (auto _ : state) program.slide->PresentPicture();
 }
 BENCHMARK(BM_PresentPicture)

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/bmpwriter.h"
-#include "platform/twips.h"
+#include "core/twips.h"
 #include "slide/composition.h"
 #include "slide/slideimage.h"
 

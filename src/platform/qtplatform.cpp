@@ -77,6 +77,10 @@ void QtPlatform::yield(int times) {
   }
 }
 
+void QtPlatform::waitUntil(const std::function<bool()>& done) {
+  while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void QtPlatform::pause(int milliseconds) {
   QEventLoop loop;
   QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);

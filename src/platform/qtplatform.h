@@ -26,6 +26,7 @@ class QtPlatform : public Platform {
   bool askYesNo(const QString& title, const QString& text) override;
   std::optional<QColor> chooseColour(const QColor& initial) override;
   void yield(int times) override;
+  void waitUntil(const std::function<bool()>& done) override;
   void pause(int milliseconds) override;
   void endProcess() override;
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/twips.h"
+#include "core/twips.h"
 #include "slide/composition.h"
 
 namespace {

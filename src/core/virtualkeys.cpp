@@ -1,4 +1,4 @@
-#include "input/virtualkeys.h"
+#include "core/virtualkeys.h"
 
 #include <Qt>
 

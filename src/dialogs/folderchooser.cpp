@@ -1,0 +1,3 @@
+#include "dialogs/folderchooser.h"
+
+FolderChooser::FolderChooser() : QWidget(nullptr, Qt::Dialog) { setWindowTitle("Select a folder"); }
