@@ -76,9 +76,20 @@ void BM_ComposeCommand_kavel(benchmark::State& state) {
 }
 void BM_ComposeCommand_vipsthumbnail(benchmark::State& state) {
   const QString in = photo(5120, 2880, state.range(0) != 0);
-  runCommand(state, QString("vipsthumbnail -s 997x747 '%1' -o '%2/tn.jpg'").arg(in, benchFolder().path()));
+  runCommand(state,
+             QString("vipsthumbnail -s 997x747 '%1' -o '%2/tn.jpg'").arg(in, benchFolder().path()));
 }
-BENCHMARK(BM_ComposeCommand_kavel)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ComposeCommand_vipsthumbnail)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ComposeCommand_kavel)
+    ->ArgName("progressive")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ComposeCommand_vipsthumbnail)
+    ->ArgName("progressive")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

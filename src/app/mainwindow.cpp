@@ -50,9 +50,12 @@ void MainWindow::setBackColour(const QColor& colour) {
 
 FlapPanel* MainWindow::flap(Flap flap) const {
   switch (flap) {
-    case Flap::Help: return helpPanel;
-    case Flap::Transitions: return transitionsPanel;
-    case Flap::Options: return optionsPanel;
+    case Flap::Help:
+      return helpPanel;
+    case Flap::Transitions:
+      return transitionsPanel;
+    case Flap::Options:
+      return optionsPanel;
   }
   return helpPanel;
 }
@@ -63,21 +66,39 @@ void MainWindow::showFlap(Flap which) {
   panel->raise();
 }
 
-void MainWindow::hideFlap(Flap which) { flap(which)->hide(); }
-bool MainWindow::flapVisible(Flap which) const { return flap(which)->isVisible(); }
-bool MainWindow::timingWarningVisible() const { return PictureTimingWarning->isVisible(); }
-void MainWindow::hideTimingWarning() { PictureTimingWarning->hide(); }
+void MainWindow::hideFlap(Flap which) {
+  flap(which)->hide();
+}
+bool MainWindow::flapVisible(Flap which) const {
+  return flap(which)->isVisible();
+}
+bool MainWindow::timingWarningVisible() const {
+  return PictureTimingWarning->isVisible();
+}
+void MainWindow::hideTimingWarning() {
+  PictureTimingWarning->hide();
+}
 
-void MainWindow::clearCaption() { captionStrip->clear(); }
+void MainWindow::clearCaption() {
+  captionStrip->clear();
+}
 void MainWindow::printCaption(const QString& text) {
   captionStrip->print(text);
   captionStrip->show();
 }
-QColor MainWindow::captionBackColour() const { return captionStrip->backColour(); }
-void MainWindow::setCaptionTextColour(const QColor& colour) { captionStrip->setTextColour(colour); }
+QColor MainWindow::captionBackColour() const {
+  return captionStrip->backColour();
+}
+void MainWindow::setCaptionTextColour(const QColor& colour) {
+  captionStrip->setTextColour(colour);
+}
 
-void MainWindow::navigateSlide(const QString& address) { slideView->Navigate(address); }
-bool MainWindow::slideLoading() const { return slideView->Busy(); }
+void MainWindow::navigateSlide(const QString& address) {
+  slideView->Navigate(address);
+}
+bool MainWindow::slideLoading() const {
+  return slideView->Busy();
+}
 
 void MainWindow::setWaitCursor(bool on) {
   if (on)
@@ -93,7 +114,9 @@ void MainWindow::unload() {
   close();
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) { emit keyDown(virtualKeyFromQt(event->key())); }
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  emit keyDown(virtualKeyFromQt(event->key()));
+}
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();

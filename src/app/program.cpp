@@ -92,8 +92,7 @@ void Program::connectEvents() {
   QObject::connect(w, &MainWindow::keyDown, [this](int key) { keys->MainWindowKeyDown(key); });
   QObject::connect(focusForm.get(), &FocusForm::keyDown,
                    [this](int key) { keys->FocusFormKeyDown(key); });
-  QObject::connect(focusForm.get(), &FocusForm::focusLost,
-                   [this] { keys->FocusFormLostFocus(); });
+  QObject::connect(focusForm.get(), &FocusForm::focusLost, [this] { keys->FocusFormLostFocus(); });
   QObject::connect(w, &MainWindow::mouseMovedTwips,
                    [this](int x, int y) { edges->MainWindowMouseMove(x, y); });
   QObject::connect(w->captionStrip, &CaptionStrip::mouseMoved,

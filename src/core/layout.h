@@ -57,11 +57,11 @@ SlideArea slideArea(int screenWidth, int screenHeight);
 // Where the widgets of the main window go, in pixels, for a slide area.
 struct MainWindowLayout {
   QRect slide;
-  QRect caption;      // under the slide, the bottom margin high
-  QRect helpFlap;     // along the bottom of the slide
+  QRect caption;          // under the slide, the bottom margin high
+  QRect helpFlap;         // along the bottom of the slide
   QRect transitionsFlap;  // along its right side
-  QRect optionsFlap;  // along its left side
-  QPoint hourGlass;   // top-left corner of the "Please wait..." box
+  QRect optionsFlap;      // along its left side
+  QPoint hourGlass;       // top-left corner of the "Please wait..." box
 };
 MainWindowLayout mainWindowLayout(const SlideArea& area);
 

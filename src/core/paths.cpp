@@ -11,18 +11,42 @@ Paths Paths::fromEnvironment() {
   return Paths(home);
 }
 
-QString Paths::join(const QString& folder, const QString& name) { return folder + "/" + name; }
+QString Paths::join(const QString& folder, const QString& name) {
+  return folder + "/" + name;
+}
 
-QString Paths::makerFolder() const { return join(dataHome_, "quorvex"); }
-QString Paths::dataFolder() const { return join(makerFolder(), "kavel"); }
-QString Paths::cdRoot() const { return join(dataFolder(), "CD_ROM"); }
-QString Paths::cdSettings() const { return join(cdRoot(), "settings"); }
-QString Paths::cdBackup() const { return join(cdRoot(), "backup"); }
-QString Paths::defaultSettings() const { return join(dataFolder(), "DefaultSettings"); }
-QString Paths::inData(const QString& name) const { return join(dataFolder(), name); }
+QString Paths::makerFolder() const {
+  return join(dataHome_, "quorvex");
+}
+QString Paths::dataFolder() const {
+  return join(makerFolder(), "kavel");
+}
+QString Paths::cdRoot() const {
+  return join(dataFolder(), "CD_ROM");
+}
+QString Paths::cdSettings() const {
+  return join(cdRoot(), "settings");
+}
+QString Paths::cdBackup() const {
+  return join(cdRoot(), "backup");
+}
+QString Paths::defaultSettings() const {
+  return join(dataFolder(), "DefaultSettings");
+}
+QString Paths::inData(const QString& name) const {
+  return join(dataFolder(), name);
+}
 
-QString Paths::programSettings(const QString& programFolder) { return join(programFolder, "settings"); }
-QString Paths::programBackup(const QString& programFolder) { return join(programFolder, "backup"); }
-QString Paths::thumbnails(const QString& programFolder) { return join(programFolder, "thumbnails"); }
+QString Paths::programSettings(const QString& programFolder) {
+  return join(programFolder, "settings");
+}
+QString Paths::programBackup(const QString& programFolder) {
+  return join(programFolder, "backup");
+}
+QString Paths::thumbnails(const QString& programFolder) {
+  return join(programFolder, "thumbnails");
+}
 
-QString Paths::fileAddress(const QString& path) { return "file://" + path; }
+QString Paths::fileAddress(const QString& path) {
+  return "file://" + path;
+}

@@ -1,3 +1,5 @@
 #include "dialogs/folderchooser.h"
 
-FolderChooser::FolderChooser() : QWidget(nullptr, Qt::Dialog) { setWindowTitle("Select a folder"); }
+FolderChooser::FolderChooser() : QWidget(nullptr, Qt::Dialog) {
+  setWindowTitle("Select a folder");
+}

@@ -2,7 +2,9 @@
 
 namespace {
 
-bool anyOpen(const EdgeInputs& in) { return in.helpOpen || in.transitionsOpen || in.optionsOpen; }
+bool anyOpen(const EdgeInputs& in) {
+  return in.helpOpen || in.transitionsOpen || in.optionsOpen;
+}
 
 // The right margin, the caption strip and the corner left of the margin while a flap is open
 // are left to other routes; so are the areas over or beyond an open flap.

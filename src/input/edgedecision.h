@@ -14,8 +14,8 @@ struct EdgeInputs {
 };
 
 enum class EdgeStep {
-  ClearParked,     // the parked cursor came back: only forget that it was parked
-  CloseFlaps,      // close every flap and give the keyboard back to the focus form
+  ClearParked,  // the parked cursor came back: only forget that it was parked
+  CloseFlaps,   // close every flap and give the keyboard back to the focus form
   OpenHelp,
   OpenTransitions,
   OpenOptions,

@@ -42,10 +42,14 @@ void EdgeTracker::carryOut(EdgeStep step, const EdgeGeometry& g) {
       state_.CursorParked = false;
       state_.CursorParking = false;
       return;
-    case EdgeStep::CloseFlaps: return CloseFlapsAndRefocus();
-    case EdgeStep::OpenHelp: return OpenHelpPanel(g);
-    case EdgeStep::OpenTransitions: return OpenTransitionsPanel(g);
-    case EdgeStep::OpenOptions: return OpenOptionsPanel(g);
+    case EdgeStep::CloseFlaps:
+      return CloseFlapsAndRefocus();
+    case EdgeStep::OpenHelp:
+      return OpenHelpPanel(g);
+    case EdgeStep::OpenTransitions:
+      return OpenTransitionsPanel(g);
+    case EdgeStep::OpenOptions:
+      return OpenOptionsPanel(g);
     case EdgeStep::ShowThumbnailIndex:
       if (hooks_.showThumbnailIndex) hooks_.showThumbnailIndex();
       return;
@@ -121,7 +125,9 @@ void EdgeTracker::CaptionMouseMove() {
   keys_.ToggleHelpPanel();
 }
 
-void EdgeTracker::PanelMouseDown() { state_.ClickArmed = false; }
+void EdgeTracker::PanelMouseDown() {
+  state_.ClickArmed = false;
+}
 
 void EdgeTracker::OptionsPanelMouseMove() {
   state_.HelpPanelOpen = false;

@@ -13,6 +13,10 @@ FocusForm::FocusForm()
   move(0, 0);
 }
 
-void FocusForm::keyPressEvent(QKeyEvent* event) { emit keyDown(virtualKeyFromQt(event->key())); }
+void FocusForm::keyPressEvent(QKeyEvent* event) {
+  emit keyDown(virtualKeyFromQt(event->key()));
+}
 
-void FocusForm::focusOutEvent(QFocusEvent*) { emit focusLost(); }
+void FocusForm::focusOutEvent(QFocusEvent*) {
+  emit focusLost();
+}

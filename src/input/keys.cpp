@@ -17,14 +17,15 @@
 // action; Stop ends the dispatch there. A key that gets past every line stops a running show.
 std::span<const KeyInput::KeyBinding> KeyInput::keyTable() {
   static const KeyBinding table[] = {
-    {{vk::Escape, vk::End}, nullptr, &KeyInput::EndProgram},
-    {{vk::Enter}, nullptr, &KeyInput::ToggleCaption},
-    {{vk::F1}, nullptr, &KeyInput::ToggleHelpPanelByKey},
-    {{vk::Left, vk::Up, vk::Right, vk::Down}, &KeyInput::OptionsPanelClosed,
-     &KeyInput::StepByArrow},
-    {{vk::Home}, nullptr, &KeyInput::ShowThumbnailIndex},
-    {{vk::S}, nullptr, &KeyInput::StartShow},
-    {{vk::C}, nullptr, &KeyInput::ParkCursor},
+      {{vk::Escape, vk::End}, nullptr, &KeyInput::EndProgram},
+      {{vk::Enter}, nullptr, &KeyInput::ToggleCaption},
+      {{vk::F1}, nullptr, &KeyInput::ToggleHelpPanelByKey},
+      {{vk::Left, vk::Up, vk::Right, vk::Down},
+       &KeyInput::OptionsPanelClosed,
+       &KeyInput::StepByArrow},
+      {{vk::Home}, nullptr, &KeyInput::ShowThumbnailIndex},
+      {{vk::S}, nullptr, &KeyInput::StartShow},
+      {{vk::C}, nullptr, &KeyInput::ParkCursor},
   };
   return table;
 }
@@ -103,8 +104,7 @@ KeyInput::Then KeyInput::StepByArrow() {
   view_.hideFlap(Flap::Options);
   view_.setWaitCursor(true);
   const int key = state_.LastKeyCode;
-  state_.StepDirection =
-      (key == vk::Left || key == vk::Up) ? Direction::Left : Direction::Right;
+  state_.StepDirection = (key == vk::Left || key == vk::Up) ? Direction::Left : Direction::Right;
   slide_.StepPicture();
   return Then::Continue;
 }
@@ -174,8 +174,7 @@ void KeyInput::OpenHelpPanel() {
     const EdgeGeometry g = EdgeGeometry::of(s.ScreenWidth, s.ScreenHeight);
     const int halfBrowser = (g.browserWidth + 1) / 2;  // rounded to whole twips
     const int helpTop = g.helpTop();
-    platform_.moveCursorPixels(
-        QPoint(twipsToPixels(halfBrowser), twipsToPixels(helpTop + 1500)));
+    platform_.moveCursorPixels(QPoint(twipsToPixels(halfBrowser), twipsToPixels(helpTop + 1500)));
     s.MouseX = halfBrowser;
     s.MouseY = helpTop + 1500;
     platform_.pause(layout::kCursorSettleMs);

@@ -8,8 +8,10 @@
 class ButtonLatch : public QObject {
  public:
   bool take(Qt::MouseButton button);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   Qt::MouseButtons pressed_;
 };

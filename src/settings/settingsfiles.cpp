@@ -13,9 +13,9 @@
 namespace {
 
 // The option buttons of each group, in the order of their lines in the file.
-constexpr TransitionPolicy kTransitionModes[] = {TransitionPolicy::ScreensaverOnly,
-                                               TransitionPolicy::Both, TransitionPolicy::SlidesOnly,
-                                               TransitionPolicy::None};
+constexpr TransitionPolicy kTransitionModes[] = {
+    TransitionPolicy::ScreensaverOnly, TransitionPolicy::Both, TransitionPolicy::SlidesOnly,
+    TransitionPolicy::None};
 constexpr ExitChoice kExitOptions[] = {ExitChoice::Leave, ExitChoice::RestorePrevious,
                                        ExitChoice::Clear};
 

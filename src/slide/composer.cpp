@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "platform/bmpwriter.h"
 #include "core/colourvalue.h"
 #include "core/twips.h"
+#include "platform/bmpwriter.h"
 #include "slide/slide.h"
 #include "slide/slideimage.h"
 
@@ -50,6 +50,7 @@ void Slide::ComposeNaturalPicture() {
       return;
     }
     case NaturalMode::Centre:
-      return SaveSlideBitmap(composeCentredImage(PictureNormal.path, plan.offset, areaTwips, surround));
+      return SaveSlideBitmap(
+          composeCentredImage(PictureNormal.path, plan.offset, areaTwips, surround));
   }
 }

@@ -5,11 +5,16 @@
 
 std::optional<bool> transitionFor(TransitionPolicy mode, bool screensaverActive) {
   switch (mode) {
-    case TransitionPolicy::None: return false;
-    case TransitionPolicy::ScreensaverOnly: return screensaverActive;
-    case TransitionPolicy::SlidesOnly: return !screensaverActive;
-    case TransitionPolicy::Both: return true;
-    case TransitionPolicy::Unset: break;
+    case TransitionPolicy::None:
+      return false;
+    case TransitionPolicy::ScreensaverOnly:
+      return screensaverActive;
+    case TransitionPolicy::SlidesOnly:
+      return !screensaverActive;
+    case TransitionPolicy::Both:
+      return true;
+    case TransitionPolicy::Unset:
+      break;
   }
   return std::nullopt;
 }

@@ -16,7 +16,9 @@ bool Slide::WritePage(const QString& path, const QString& text) {
   return file.commit();
 }
 
-void Slide::WriteStartPage() { WritePage(paths_.slidePage(), pageText({}, paths_.slidePicture())); }
+void Slide::WriteStartPage() {
+  WritePage(paths_.slidePage(), pageText({}, paths_.slidePicture()));
+}
 
 void Slide::WriteSlidePage() {
   const State& s = state_;
@@ -53,7 +55,9 @@ void Slide::PresentPicture() {
   NavigateSlideAndWait();
 }
 
-void Slide::ListPictures() { pictureFiles = listPictures(state_.PictureFolder); }
+void Slide::ListPictures() {
+  pictureFiles = listPictures(state_.PictureFolder);
+}
 
 void Slide::ShowFirstPicture() {
   State& s = state_;

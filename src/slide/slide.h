@@ -7,12 +7,11 @@
 #include <optional>
 #include <random>
 
-#include "platform/pictureloader.h"
-#include "slide/composition.h"
-
 #include "core/mainview.h"
 #include "core/paths.h"
 #include "core/state.h"
+#include "platform/pictureloader.h"
+#include "slide/composition.h"
 
 // Whether a step shows its effect for a transition mode and the show's state; nothing for a
 // mode that presents no picture at all.

@@ -38,4 +38,6 @@ void ThumbnailIndexWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 // Children without handlers of their own pass the release on to here.
-void ThumbnailIndexWindow::mouseReleaseEvent(QMouseEvent*) { emit mouseReleased(); }
+void ThumbnailIndexWindow::mouseReleaseEvent(QMouseEvent*) {
+  emit mouseReleased();
+}

@@ -6,8 +6,8 @@
 #include "app/startup.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
-#include "support/fixtures.h"
 #include "support/enumnames.h"
+#include "support/fixtures.h"
 
 using fixtures::ProgramFixture;
 
@@ -29,7 +29,12 @@ void chooseExit(Program& p, int button, const char* option) {
 }  // namespace
 
 TEST(ExitRoundTrip, EachChoiceThroughRealFiles) {
-  struct Case { int button; const char* option; int slideSecondsNextRun; const char* exitNextRun; };
+  struct Case {
+    int button;
+    const char* option;
+    int slideSecondsNextRun;
+    const char* exitNextRun;
+  };
   const Case cases[] = {
       {0, "leave", 9, "leave"},
       // The backup of this run's start holds the settings of the first run: 7 seconds, and

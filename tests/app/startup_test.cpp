@@ -1,7 +1,8 @@
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
 #include "app/mainwindow.h"
-#include "app/startup.h"
 #include "input/focusform.h"
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
@@ -91,7 +92,10 @@ TEST(StartUp, AsksAboutUnusualScreens) {
 }
 
 TEST(StartUp, ProgramFolderLosesAtMostTwoTrailingSeparators) {
-  struct Case { const char* given; const char* expected; };
+  struct Case {
+    const char* given;
+    const char* expected;
+  };
   for (const Case& c : {Case{"/opt/kavel", "/opt/kavel"}, Case{"/opt/kavel/", "/opt/kavel"},
                         Case{"/opt/kavel///", "/opt/kavel/"}, Case{"/", ""}})
     EXPECT_EQ(trimProgramFolder(c.given), c.expected) << c.given;

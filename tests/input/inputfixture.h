@@ -8,8 +8,8 @@
 #include "input/keys.h"
 #include "slide/poller.h"
 #include "slide/slide.h"
-#include "support/fixtures.h"
 #include "support/enumnames.h"
+#include "support/fixtures.h"
 
 struct InputFixture : fixtures::ProgramFixture {
   explicit InputFixture(QSize screen = QSize(800, 600), int pictures = 3) : ProgramFixture(screen) {

@@ -3,18 +3,21 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "input/focusform.h"
 #include "core/virtualkeys.h"
+#include "input/focusform.h"
 #include "inputfixture.h"
-#include "thumbnails/thumbnailindexwindow.h"
 #include "support/enumnames.h"
+#include "thumbnails/thumbnailindexwindow.h"
 
 TEST(Keys, ArrowsStepUnlessTheOptionsPanelIsOpen) {
   InputFixture f;
   State& s = f.state();
-  struct Case { int key; int expected; };
-  for (const Case& c : {Case{vk::Right, 1}, Case{vk::Down, 2}, Case{vk::Down, 0},
-                        Case{vk::Left, 2}, Case{vk::Up, 1}}) {
+  struct Case {
+    int key;
+    int expected;
+  };
+  for (const Case& c : {Case{vk::Right, 1}, Case{vk::Down, 2}, Case{vk::Down, 0}, Case{vk::Left, 2},
+                        Case{vk::Up, 1}}) {
     f.key(c.key);
     EXPECT_EQ(s.PictureIndex, c.expected) << c.key;
   }
@@ -57,9 +60,12 @@ TEST(Keys, ShowStartsAndStopsAndOtherKeysStopIt) {
   f.key(vk::S);
   EXPECT_EQ(s.ScreensaverActive, 0);
   EXPECT_EQ(f.platform.beeps, 2);
-  struct Case { int key; int running; };
-  for (const Case& c : {Case{'X', 0}, Case{vk::F1, 0}, Case{vk::Enter, 1}, Case{vk::C, 1},
-                        Case{vk::Right, 0}}) {
+  struct Case {
+    int key;
+    int running;
+  };
+  for (const Case& c :
+       {Case{'X', 0}, Case{vk::F1, 0}, Case{vk::Enter, 1}, Case{vk::C, 1}, Case{vk::Right, 0}}) {
     s.ScreensaverActive = 1;
     f.key(c.key);
     EXPECT_EQ(s.ScreensaverActive, c.running) << c.key;
@@ -154,8 +160,9 @@ TEST(FocusForm, FirstClickOnTheSlideStepsThroughTheFocusLoss) {
 
   f.platform.left = true;  // the press, as the system reports the buttons
   PageView* slide = f.mainWindow().slideView;
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), slide->mapToGlobal(QPointF(100, 100)),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100),
+                    slide->mapToGlobal(QPointF(100, 100)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(slide, &press);
   QApplication::processEvents();
   EXPECT_EQ(s.ClickArmed, 0);

@@ -75,7 +75,10 @@ TEST(Poller, RightClickOverAnOpenPanelStepsButKeepsTheSlide) {
 }
 
 TEST(Poller, StaysIdleWhileGuarded) {
-  struct Case { const char* what; std::function<void(InputFixture&)> guard; };
+  struct Case {
+    const char* what;
+    std::function<void(InputFixture&)> guard;
+  };
   const Case cases[] = {
       {"first click still armed", [](InputFixture& f) { f.state().ClickArmed = 1; }},
       {"folder chooser", [](InputFixture& f) { f.program->folderChooser->show(); }},

@@ -1,7 +1,7 @@
 #include "settings/exithandler.h"
-#include "support/enumnames.h"
 
 #include "settingsfixture.h"
+#include "support/enumnames.h"
 
 class ExitHandlerTest : public SettingsFixture {
  protected:

@@ -1,7 +1,7 @@
 #include "settings/settingsfiles.h"
-#include "support/enumnames.h"
 
 #include "settingsfixture.h"
+#include "support/enumnames.h"
 
 namespace {
 const QByteArray kMissing = "<missing>";

@@ -1,12 +1,13 @@
+#include "slide/slide.h"
+
 #include <gtest/gtest.h>
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "slide/captioncolour.h"
 #include "slide/pagetemplates.h"
-#include "slide/slide.h"
-#include "support/fixtures.h"
 #include "support/enumnames.h"
+#include "support/fixtures.h"
 
 using fixtures::ProgramFixture;
 using fixtures::savePicture;
@@ -44,7 +45,8 @@ bool sameColour(QRgb a, QColor b, int tolerance = 12) {
 
 TEST(Composer, FittedWorkedExampleOn800x600) {
   SlideFixture f;
-  const QString path = savePicture(f.programFolder, "four-three.bmp", {1600, 1200}, Qt::green, "BMP");
+  const QString path =
+      savePicture(f.programFolder, "four-three.bmp", {1600, 1200}, Qt::green, "BMP");
   f.present(path);
   const QImage bmp = f.slideBitmap();
   ASSERT_EQ(bmp.size(), QSize(773, 579));  // 11590 x 8685 twips
@@ -147,7 +149,11 @@ TEST(Navigation, WrapsAroundBothWays) {
   SlideFixture f({{300, 200}, {300, 200}, {300, 200}});
   State& s = f.state();
   s.TransitionMode = TransitionPolicy::None;
-  struct Case { int from; QString direction; int expected; };
+  struct Case {
+    int from;
+    QString direction;
+    int expected;
+  };
   const Case cases[] = {{2, "Right", 0}, {0, "Left", 2}, {1, "Right", 2}, {1, "Left", 0},
                         {1, "", 1},      {-1, "Up", 2},  {5, "x", 0}};
   for (const Case& c : cases) {
@@ -165,11 +171,22 @@ TEST(Navigation, TransitionDecisionTable) {
   State& s = f.state();
   s.SelectedTransitionCount = 1;
   s.SelectedTransitions[1] = 24;
-  struct Case { QString mode; int show; int presented; int use; };
+  struct Case {
+    QString mode;
+    int show;
+    int presented;
+    int use;
+  };
   const Case cases[] = {
-      {"none", 0, 1, 0},        {"none", 1, 1, 0},        {"screensaver only", 0, 1, 0},
-      {"screensaver only", 1, 1, 1}, {"slides only", 0, 1, 1}, {"slides only", 1, 1, 0},
-      {"both", 0, 1, 1},        {"both", 1, 1, 1},        {"Both", 0, 0, 0},
+      {"none", 0, 1, 0},
+      {"none", 1, 1, 0},
+      {"screensaver only", 0, 1, 0},
+      {"screensaver only", 1, 1, 1},
+      {"slides only", 0, 1, 1},
+      {"slides only", 1, 1, 0},
+      {"both", 0, 1, 1},
+      {"both", 1, 1, 1},
+      {"Both", 0, 0, 0},
       {"", 1, 0, 0},
   };
   for (const Case& c : cases) {
@@ -191,7 +208,8 @@ TEST(Navigation, OpenPanelKeepsTheSlide) {
   SlideFixture f({{300, 200}, {300, 200}});
   State& s = f.state();
   s.TransitionMode = TransitionPolicy::None;
-  const QString before = QString::fromUtf8(fixtures::readAll(f.program->paths.slidePicture()).toHex());
+  const QString before =
+      QString::fromUtf8(fixtures::readAll(f.program->paths.slidePicture()).toHex());
   s.HelpPanelOpen = 1;
   s.StepDirection = Direction::Right;
   f.slide->StepPicture();
@@ -202,7 +220,11 @@ TEST(Navigation, OpenPanelKeepsTheSlide) {
 }
 
 TEST(Caption, TextColourTable) {
-  struct Case { const char* what; int back; int expected; };
+  struct Case {
+    const char* what;
+    int back;
+    int expected;
+  };
   const Case cases[] = {
       {"white", 0xFFFFFF, 0x000000},
       {"black", 0x000000, 0xFFFFFF},
@@ -218,7 +240,8 @@ TEST(Caption, HiddenPathLeavesTheStripEmpty) {
   f.program->mainWindow->captionStrip->setTextColour(Qt::green);
   f.slide->DrawPathCaption();
   EXPECT_TRUE(f.program->mainWindow->captionStrip->text().isEmpty());
-  EXPECT_EQ(f.program->mainWindow->captionStrip->textColour(), QColor(Qt::green)) << "no colour computed";
+  EXPECT_EQ(f.program->mainWindow->captionStrip->textColour(), QColor(Qt::green))
+      << "no colour computed";
 }
 
 TEST(Composer, LargePhotoIsDecodedAtTheSizeItIsShown) {

@@ -28,6 +28,12 @@ inline Direction directionNamed(const QString& name) {
   return Direction::None;
 }
 
-inline void PrintTo(TransitionPolicy v, std::ostream* os) { *os << "policy " << int(v); }
-inline void PrintTo(ExitChoice v, std::ostream* os) { *os << "exit choice " << int(v); }
-inline void PrintTo(Direction v, std::ostream* os) { *os << "direction " << int(v); }
+inline void PrintTo(TransitionPolicy v, std::ostream* os) {
+  *os << "policy " << int(v);
+}
+inline void PrintTo(ExitChoice v, std::ostream* os) {
+  *os << "exit choice " << int(v);
+}
+inline void PrintTo(Direction v, std::ostream* os) {
+  *os << "direction " << int(v);
+}
