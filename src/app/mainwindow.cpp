@@ -96,6 +96,10 @@ void MainWindow::setCaptionTextColour(const QColor& colour) {
 void MainWindow::navigateSlide(const QString& address) {
   slideView->Navigate(address);
 }
+void MainWindow::navigateSlideShowing(const QString& address, const QString& bitmapPath,
+                                      const QImage& bitmap) {
+  slideView->Navigate(address, bitmapPath, bitmap);
+}
 bool MainWindow::slideLoading() const {
   return slideView->Busy();
 }

@@ -41,6 +41,8 @@ class MainWindow : public QWidget, public MainView {
   QColor captionBackColour() const override;
   void setCaptionTextColour(const QColor& colour) override;
   void navigateSlide(const QString& address) override;
+  void navigateSlideShowing(const QString& address, const QString& bitmapPath,
+                            const QImage& bitmap) override;
   bool slideLoading() const override;
   void setWaitCursor(bool on) override;
 

@@ -3,6 +3,7 @@
 // navigate the slide. The window carries them out; no part touches its widgets.
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 enum class Flap { Help, Transitions, Options };
@@ -28,6 +29,10 @@ class MainView {
 
   // Reads the page now and shows it; slideLoading() is true while a page is read.
   virtual void navigateSlide(const QString& address) = 0;
+  // The same, with the bitmap at bitmapPath already in memory: a page showing it takes that
+  // image instead of reading the file back.
+  virtual void navigateSlideShowing(const QString& address, const QString& bitmapPath,
+                                    const QImage& bitmap) = 0;
   virtual bool slideLoading() const = 0;
   // The hourglass over the main window while a step is under way.
   virtual void setWaitCursor(bool on) = 0;

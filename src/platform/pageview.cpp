@@ -54,6 +54,10 @@ QImage PageView::renderPage(const QImage& bitmap) const {
 }
 
 void PageView::Navigate(const QString& address) {
+  Navigate(address, QString(), QImage());
+}
+
+void PageView::Navigate(const QString& address, const QString& bitmapPath, const QImage& bitmap) {
   busy_ = true;
   const QString path = pathFromAddress(address);
   QString text;
@@ -65,7 +69,12 @@ void PageView::Navigate(const QString& address) {
   pagePath_ = path;
   imagePath_ = content.imagePath;
   // Read afresh every time: the slide bitmap keeps its name while its content changes.
-  bitmap_ = content.imagePath.isEmpty() ? QImage() : loadPicture(content.imagePath);
+  if (content.imagePath.isEmpty())
+    bitmap_ = QImage();
+  else if (!bitmap.isNull() && content.imagePath == bitmapPath)
+    bitmap_ = bitmap;
+  else
+    bitmap_ = loadPicture(content.imagePath);
   if (!bitmap_.isNull()) bitmap_ = bitmap_.convertToFormat(QImage::Format_RGB32);
 
   if (play_) finishEffect();  // the next effect starts from the page then on show

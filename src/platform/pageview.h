@@ -21,6 +21,9 @@ class PageView : public QWidget {
 
   // Reads the page now and replaces the page on show, with its effect if it has one.
   void Navigate(const QString& address);
+  // The same, where the bitmap at bitmapPath is already in memory: a page that shows that
+  // path takes the image given instead of reading the file.
+  void Navigate(const QString& address, const QString& bitmapPath, const QImage& bitmap);
   bool Busy() const { return busy_; }
 
   void setClock(Clock clock) { clock_ = std::move(clock); }

@@ -4,7 +4,6 @@
 #include <QSaveFile>
 
 #include "core/colourvalue.h"
-#include "core/twips.h"
 #include "platform/bmpwriter.h"
 #include "slide/slide.h"
 #include "slide/slideimage.h"
@@ -12,6 +11,10 @@
 ScreenGeometry Slide::geometry() const {
   const State& s = state_;
   return {s.ScreenWidth, s.ScreenHeight, s.MarginX, s.MarginY};
+}
+
+SlideLook Slide::look() const {
+  return {bool(state_.StretchPictures), colourOrWhite(state_.SurroundColour).rgb(), geometry()};
 }
 
 void Slide::LoadPictureNormal(const QString& path) {
@@ -25,32 +28,21 @@ void Slide::SaveSlideBitmap(const QImage& canvas) {
   if (writeBmp(file, canvas)) file.commit();
 }
 
+// The bitmap file of the slide just composed: the canvas as BMP, or the picture file itself.
+void Slide::WriteSlideBitmap() {
+  if (composed_.image.isNull() && !composed_.copyOfFile) return;  // no canvas to draw on
+  if (!composed_.copyOfFile) return SaveSlideBitmap(composed_.image);
+  const QString target = paths_.slidePicture();
+  QFile::remove(target);
+  QFile::copy(state_.CurrentPicturePath, target);
+}
+
 void Slide::ComposeFittedPicture() {
-  const QSize canvasTwips = fittedCanvasTwips(geometry());
-  if (canvasTwips.isEmpty()) return;
-  SaveSlideBitmap(composeFittedImage(PictureNormal.path, PictureNormal.info, canvasTwips,
-                                     colourOrWhite(state_.SurroundColour)));
+  composed_ = composeFittedSlide(PictureNormal.path, PictureNormal.info, look());
+  WriteSlideBitmap();
 }
 
 void Slide::ComposeNaturalPicture() {
-  const QSize areaTwips = naturalCanvasTwips(geometry());
-  if (areaTwips.isEmpty()) return;
-  const QColor surround = colourOrWhite(state_.SurroundColour);
-  // A picture that cannot be read shows the surround colour, never the previous picture.
-  if (!PictureNormal.info.readable) return SaveSlideBitmap(surroundCanvas(areaTwips, surround));
-
-  const NaturalPlan plan = planNatural(PictureNormal.info.size * kTwipsPerPixel, areaTwips);
-  switch (plan.mode) {
-    case NaturalMode::HandOverToFitted:
-      return ComposeFittedPicture();
-    case NaturalMode::CopyFile: {
-      const QString target = paths_.slidePicture();
-      QFile::remove(target);
-      QFile::copy(state_.CurrentPicturePath, target);
-      return;
-    }
-    case NaturalMode::Centre:
-      return SaveSlideBitmap(
-          composeCentredImage(PictureNormal.path, plan.offset, areaTwips, surround));
-  }
+  composed_ = composeNaturalSlide(PictureNormal.path, PictureNormal.info, look());
+  WriteSlideBitmap();
 }

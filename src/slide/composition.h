@@ -10,6 +10,8 @@ struct ScreenGeometry {
   int screenHeight = 0;
   int marginX = 180;
   int marginY = 210;
+
+  bool operator==(const ScreenGeometry&) const = default;
 };
 
 // The fitted canvas: 50 twips narrower than the slide area and 1.5 margins (not 2) shorter.

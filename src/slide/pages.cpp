@@ -36,11 +36,17 @@ void Slide::PickRandomTransition() {
 }
 
 void Slide::NavigateSlideAndWait() {
-  // The view reads the page before it returns, so there is nothing left to wait for here.
-  view_.navigateSlide(Paths::fileAddress(paths_.slidePage()));
+  // The view reads the page before it returns, so there is nothing left to wait for here. It
+  // is handed the slide just composed rather than reading back the bitmap written from it.
+  const QString address = Paths::fileAddress(paths_.slidePage());
+  if (composed_.image.isNull())
+    view_.navigateSlide(address);
+  else
+    view_.navigateSlideShowing(address, paths_.slidePicture(), composed_.image);
 }
 
 void Slide::LoadAndCompose(const QString& path) {
+  composedKey_ = slideKeyFor(path, look());  // the file as it was before it was read
   LoadPictureNormal(path);
   if (state_.StretchPictures)
     ComposeFittedPicture();
@@ -48,15 +54,45 @@ void Slide::LoadAndCompose(const QString& path) {
     ComposeNaturalPicture();
 }
 
+void Slide::ComposeOrTakePrepared(const QString& path) {
+  const SlideKey key = slideKeyFor(path, look());
+  std::optional<ComposedSlide> prepared = preparer_.take(key);
+  if (!prepared) return LoadAndCompose(path);
+  composedKey_ = key;
+  PictureNormal = {path, prepared->info};
+  composed_ = std::move(*prepared);
+  WriteSlideBitmap();
+}
+
+void Slide::PrepareAround(int index) {
+  if (!preparer_.enabled()) return;
+  const int count = state_.PictureCount;
+  if (index < 0 || index >= pictureFiles.size() || count <= 0) return;
+  preparer_.adopt(composedKey_, composed_);
+  QList<SlideKey> neighbours;
+  for (const Direction direction : {Direction::Right, Direction::Left}) {
+    const int next = steppedIndex(index, count, direction);
+    if (next >= 0 && next < pictureFiles.size())
+      neighbours << slideKeyFor(Paths::join(state_.PictureFolder, pictureFiles[next]), look());
+  }
+  preparer_.prepare(neighbours, composedKey_);
+}
+
 void Slide::PresentPicture() {
-  LoadAndCompose(state_.CurrentPicturePath);
-  if (state_.UseTransition) PickRandomTransition();
+  State& s = state_;
+  ComposeOrTakePrepared(s.CurrentPicturePath);
+  if (s.UseTransition) PickRandomTransition();
   WriteSlidePage();
   NavigateSlideAndWait();
+  // Pictures shown by other routes than a step (the thumbnail index) get neighbours too.
+  const bool listed = s.PictureIndex >= 0 && s.PictureIndex < pictureFiles.size() &&
+                      Paths::join(s.PictureFolder, pictureFiles[s.PictureIndex]) ==
+                          s.CurrentPicturePath;
+  if (listed) PrepareAround(s.PictureIndex);
 }
 
 void Slide::ListPictures() {
-  pictureFiles = listPictures(state_.PictureFolder);
+  pictureFiles = listing_.read(state_.PictureFolder);
 }
 
 void Slide::ShowFirstPicture() {
@@ -66,7 +102,12 @@ void Slide::ShowFirstPicture() {
   if (pictureFiles.isEmpty()) return ShowBlankPage();
   s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles.first());
   LoadAndCompose(s.CurrentPicturePath);
-  view_.navigateSlide(Paths::fileAddress(paths_.slidePage()));
+  const QString address = Paths::fileAddress(paths_.slidePage());
+  if (composed_.image.isNull())
+    view_.navigateSlide(address);
+  else
+    view_.navigateSlideShowing(address, paths_.slidePicture(), composed_.image);
+  PrepareAround(0);
 }
 
 void Slide::ShowBlankPage() {

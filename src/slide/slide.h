@@ -12,6 +12,8 @@
 #include "core/state.h"
 #include "platform/pictureloader.h"
 #include "slide/composition.h"
+#include "slide/picturelisting.h"
+#include "slide/slidepreparer.h"
 
 // Whether a step shows its effect for a transition mode and the show's state; nothing for a
 // mode that presents no picture at all.
@@ -41,7 +43,8 @@ class Slide {
   void DrawPathCaption();
   void PickCaptionColour();
 
-  // Points the picture list at PictureFolder, reading the folder afresh.
+  // Points the picture list at PictureFolder: the list a fresh read of the folder gives, read
+  // again only when the folder has changed.
   void ListPictures();
 
   // The picture list, as last read.
@@ -57,17 +60,31 @@ class Slide {
   // Called before each presentation to put the focus form back on top.
   std::function<void()> SetFocusFormTopmost;
 
+  // The slides of the pictures around the one on show, composed ahead of time.
+  SlidePreparer& preparer() { return preparer_; }
+  const PictureListing& listing() const { return listing_; }
+
  private:
   ScreenGeometry geometry() const;
   void LoadPictureNormal(const QString& path);
   // Loads the picture and composes it as StretchPictures says.
   void LoadAndCompose(const QString& path);
+  // Takes the prepared slide when one still holds for the picture, else composes it now.
+  void ComposeOrTakePrepared(const QString& path);
+  void WriteSlideBitmap();
   void SaveSlideBitmap(const QImage& canvas);
+  SlideLook look() const;
+  // Holds the slide on show and starts preparing the pictures a step away from index.
+  void PrepareAround(int index);
   bool WritePage(const QString& path, const QString& text);
   void NavigateSlideAndWait();
 
   State& state_;
   const Paths& paths_;
   MainView& view_;
+  ComposedSlide composed_;  // the slide last composed, as the page view shows it
+  SlideKey composedKey_;
+  PictureListing listing_;
+  SlidePreparer preparer_;
   std::mt19937 random_{5489u};  // fixed seed: every run draws the same sequence
 };

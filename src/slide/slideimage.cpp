@@ -47,3 +47,35 @@ QImage composeCentredImage(const QString& path, QPoint offsetTwips, QSize canvas
   if (picture.isNull()) return canvas;
   return drawOn(std::move(canvas), pixelsAt(offsetTwips), picture);
 }
+
+ComposedSlide composeFittedSlide(const QString& path, const PictureInfo& info,
+                                 const SlideLook& look) {
+  const QSize canvasTwips = fittedCanvasTwips(look.geometry);
+  if (canvasTwips.isEmpty()) return {info, {}, false};
+  return {info, composeFittedImage(path, info, canvasTwips, QColor(look.surround)), false};
+}
+
+ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
+                                  const SlideLook& look) {
+  const QSize areaTwips = naturalCanvasTwips(look.geometry);
+  if (areaTwips.isEmpty()) return {info, {}, false};
+  const QColor surround(look.surround);
+  // A picture that cannot be read shows the surround colour, never the previous picture.
+  if (!info.readable) return {info, surroundCanvas(areaTwips, surround), false};
+
+  const NaturalPlan plan = planNatural(info.size * kTwipsPerPixel, areaTwips);
+  switch (plan.mode) {
+    case NaturalMode::HandOverToFitted:
+      return composeFittedSlide(path, info, look);
+    case NaturalMode::CopyFile:  // the page shows the picture itself, at its own size
+      return {info, loadPicture(path), true};
+    case NaturalMode::Centre:
+      break;
+  }
+  return {info, composeCentredImage(path, plan.offset, areaTwips, surround), false};
+}
+
+ComposedSlide composeSlide(const QString& path, const SlideLook& look) {
+  const PictureInfo info = probePicture(path);
+  return look.stretch ? composeFittedSlide(path, info, look) : composeNaturalSlide(path, info, look);
+}

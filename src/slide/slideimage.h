@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "platform/pictureloader.h"
+#include "slide/composition.h"
 
 // Blank canvas of the given size in twips.
 QImage surroundCanvas(QSize canvasTwips, const QColor& surround);
@@ -14,3 +15,27 @@ QImage composeFittedImage(const QString& path, const PictureInfo& info, QSize ca
 // The picture at its own size at offsetTwips; the bare canvas when it cannot be read.
 QImage composeCentredImage(const QString& path, QPoint offsetTwips, QSize canvasTwips,
                            const QColor& surround);
+
+// Everything besides the picture file that decides what its slide looks like.
+struct SlideLook {
+  bool stretch = true;        // fitted composer; otherwise the natural one
+  QRgb surround = 0xFFFFFFFF;
+  ScreenGeometry geometry;
+
+  bool operator==(const SlideLook&) const = default;
+};
+
+// A composed slide, what the page view shows of it and how its bitmap file is written.
+struct ComposedSlide {
+  PictureInfo info;         // the picture as its header describes it
+  QImage image;             // null when there is no canvas to draw on: nothing is written
+  bool copyOfFile = false;  // the bitmap file is a byte copy of the picture file
+};
+
+// The two composers as pure functions of the picture and the look.
+ComposedSlide composeFittedSlide(const QString& path, const PictureInfo& info,
+                                 const SlideLook& look);
+ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
+                                  const SlideLook& look);
+// Reads the picture's header and composes it as the look says; safe on any thread.
+ComposedSlide composeSlide(const QString& path, const SlideLook& look);

@@ -1,0 +1,25 @@
+#include "slide/picturelisting.h"
+
+#include "platform/filelist.h"
+
+namespace {
+// A folder changed this close to its reading may have changed again within the same tick of
+// a coarse file-system clock, unseen by its stamp; such a list is not trusted.
+constexpr qint64 kClockSlackNs = 2'000'000'000;
+}  // namespace
+
+bool PictureListing::stillTrue(const QString& folder, const FileStamp& stamp) const {
+  return reads_ > 0 && stamp.exists && folder == folder_ && stamp == stamp_ &&
+         stamp.modifiedNs + kClockSlackNs < readAtNs_;
+}
+
+const QStringList& PictureListing::read(const QString& folder) {
+  const FileStamp stamp = fileStamp(folder);
+  if (stillTrue(folder, stamp)) return names_;
+  readAtNs_ = wallClockNs();  // before the read: a change during it shows on the next one
+  names_ = listPictures(folder);
+  folder_ = folder;
+  stamp_ = stamp;
+  ++reads_;
+  return names_;
+}
