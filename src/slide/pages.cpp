@@ -85,9 +85,9 @@ void Slide::PresentPicture() {
   WriteSlidePage();
   NavigateSlideAndWait();
   // Pictures shown by other routes than a step (the thumbnail index) get neighbours too.
-  const bool listed = s.PictureIndex >= 0 && s.PictureIndex < pictureFiles.size() &&
-                      Paths::join(s.PictureFolder, pictureFiles[s.PictureIndex]) ==
-                          s.CurrentPicturePath;
+  const bool listed =
+      s.PictureIndex >= 0 && s.PictureIndex < pictureFiles.size() &&
+      Paths::join(s.PictureFolder, pictureFiles[s.PictureIndex]) == s.CurrentPicturePath;
   if (listed) PrepareAround(s.PictureIndex);
 }
 

@@ -77,5 +77,6 @@ ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
 
 ComposedSlide composeSlide(const QString& path, const SlideLook& look) {
   const PictureInfo info = probePicture(path);
-  return look.stretch ? composeFittedSlide(path, info, look) : composeNaturalSlide(path, info, look);
+  return look.stretch ? composeFittedSlide(path, info, look)
+                      : composeNaturalSlide(path, info, look);
 }

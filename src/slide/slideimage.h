@@ -18,7 +18,7 @@ QImage composeCentredImage(const QString& path, QPoint offsetTwips, QSize canvas
 
 // Everything besides the picture file that decides what its slide looks like.
 struct SlideLook {
-  bool stretch = true;        // fitted composer; otherwise the natural one
+  bool stretch = true;  // fitted composer; otherwise the natural one
   QRgb surround = 0xFFFFFFFF;
   ScreenGeometry geometry;
 

@@ -68,7 +68,8 @@ void SlidePreparer::prepare(const QList<SlideKey>& keys, const SlideKey& keep) {
   if (!enabled_) return;
   std::vector<std::shared_ptr<Job>> kept;
   auto find = [this](const SlideKey& key) {
-    return std::find_if(jobs_.begin(), jobs_.end(), [&](const auto& job) { return job->key == key; });
+    return std::find_if(jobs_.begin(), jobs_.end(),
+                        [&](const auto& job) { return job->key == key; });
   };
   auto keepOrStart = [&](const SlideKey& key, bool startMissing) {
     if (std::any_of(kept.begin(), kept.end(), [&](const auto& job) { return job->key == key; }))

@@ -1,12 +1,15 @@
 // Slides prepared ahead of a step: used while they still hold, composed afresh otherwise, and
 // written to the same files as slides composed on the spot.
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <gtest/gtest.h>
+#include <functional>
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "platform/filelist.h"
+#include "slide/pagetemplates.h"
 #include "slide/picturelisting.h"
 #include "slide/poller.h"
 #include "slide/slide.h"
@@ -80,11 +83,10 @@ TEST(Preparation, FilesAreTheSameAsWithoutPreparation) {
     bool stretch;
     QSize size;
   };
-  const Case cases[] = {{"fitted", true, {300, 200}},
-                        {"centred", false, {300, 200}},
-                        {"copied", false, {776, 572}}};
+  const Case cases[] = {
+      {"fitted", true, {300, 200}}, {"centred", false, {300, 200}}, {"copied", false, {776, 572}}};
   for (const Case& c : cases) {
-    QByteArray bytes[2];
+    QByteArray bitmaps[2];
     for (const bool prepare : {true, false}) {
       PrepareFixture f(2, prepare);
       savePicture(f.programFolder, "pic1.jpg", c.size, Qt::darkCyan);
@@ -94,22 +96,23 @@ TEST(Preparation, FilesAreTheSameAsWithoutPreparation) {
       f.step(Direction::Right);
       EXPECT_EQ(f.preparer().used(), prepare ? 1 : 0) << c.name;
       EXPECT_TRUE(f.viewShowsTheBitmap()) << c.name;
-      bytes[prepare] = fixtures::readAll(f.program->paths.slidePicture()) +
-                       fixtures::readAll(f.program->paths.slidePage());
+      bitmaps[prepare] = fixtures::readAll(f.program->paths.slidePicture());
+      EXPECT_EQ(fixtures::readAll(f.program->paths.slidePage()),
+                pageText({}, f.program->paths.slidePicture()).toUtf8());
     }
-    EXPECT_FALSE(bytes[0].isEmpty()) << c.name;
-    EXPECT_EQ(bytes[0], bytes[1]) << c.name;
+    EXPECT_FALSE(bitmaps[0].isEmpty()) << c.name;
+    EXPECT_TRUE(bitmaps[0] == bitmaps[1]) << c.name;
   }
 }
 
 TEST(Preparation, UnfinishedPreparationIsComposedOnTheSpot) {
   PrepareFixture f(4);
-  f.preparer().hold(true);  // work started from now on waits
+  f.preparer().hold(true);   // work started from now on waits
+  f.step(Direction::Right);  // pic1 was prepared at start-up; pic2 is now held back
+  EXPECT_EQ(f.preparer().used(), 1);
   f.step(Direction::Right);
-  f.step(Direction::Right);  // pic3 is now to be prepared, and held back
-  f.step(Direction::Right);
-  EXPECT_EQ(f.preparer().used(), 2);
-  EXPECT_TRUE(near(f.middleOfSlide(), colourOf(3)));
+  EXPECT_EQ(f.preparer().used(), 1);
+  EXPECT_TRUE(near(f.middleOfSlide(), colourOf(2)));
   EXPECT_TRUE(f.viewShowsTheBitmap());
   f.preparer().hold(false);
   f.preparer().waitForIdle();
@@ -167,7 +170,9 @@ TEST(Preparation, ChangedLookDropsThePreparations) {
     EXPECT_EQ(f.preparer().used(), 0) << change.toStdString();
     const QImage bmp = f.slideBitmap();
     EXPECT_EQ(bmp.size(), expected) << change.toStdString();
-    if (change == "colour") EXPECT_TRUE(near(bmp.pixel(5, bmp.height() / 2), Qt::blue));
+    if (change == "colour") {
+      EXPECT_TRUE(near(bmp.pixel(bmp.width() / 2, 3), Qt::blue));
+    }
     f.preparer().waitForIdle();
     f.step(Direction::Right);
     EXPECT_EQ(f.preparer().used(), 1) << "prepared for the new look: " << change.toStdString();
@@ -237,7 +242,7 @@ TEST(PictureListing, ReadAgainOnlyWhenTheFolderChanged) {
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), old, 0), 0);
   };
   savePicture(folder, "b.jpg", {8, 8}, Qt::red);
-  savePicture(folder, "a.gif", {8, 8}, Qt::red, "GIF");
+  savePicture(folder, "a.bmp", {8, 8}, Qt::red, "BMP");
   ageFolder();
   PictureListing listing;
   EXPECT_EQ(listing.read(folder), listPictures(folder));
@@ -245,8 +250,10 @@ TEST(PictureListing, ReadAgainOnlyWhenTheFolderChanged) {
   EXPECT_EQ(listing.reads(), 1);
 
   const std::function<void()> changes[] = {
-      [&] { savePicture(folder, "c.bmp", {8, 8}, Qt::red, "BMP"); },
-      [&] { QFile::rename(folder + "/a.gif", folder + "/z.gif"); },
+      [&] {
+        savePicture(folder, "c.bmp", {8, 8}, Qt::red, "BMP");
+      },
+      [&] { ASSERT_TRUE(QFile::rename(folder + "/a.bmp", folder + "/z.bmp")); },
       [&] { QFile::remove(folder + "/b.jpg"); },
   };
   int reads = 1;
