@@ -66,9 +66,10 @@ QImage loadWithQt(QImageReader& reader, QSize target) {
 
 // A JPEG shown smaller is decoded by libjpeg at reduced scale, resampled to the stored-way-up
 // target, then turned upright.
-QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize target) {
+QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize target,
+                       DecodeThreads threads) {
   const QSize storedTarget = uprightSize(target, header.transformation);  // turns back
-  QImage image = decodeJpeg(path, storedTarget);
+  QImage image = decodeJpeg(path, storedTarget, threads == DecodeThreads::UpToTwo);
   if (image.isNull()) return {};
   if (image.size() != storedTarget)
     image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -97,7 +98,7 @@ PictureInfo probePicture(const QString& path) {
   return {true, size};
 }
 
-QImage loadPicture(const QString& path, QSize target) {
+QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
   if (startsLikeJpeg(file)) {
@@ -105,7 +106,8 @@ QImage loadPicture(const QString& path, QSize target) {
     if (!header) return {};
     const QSize full = uprightSize(header->size, header->transformation);
     if (!pictureSizeAcceptable(full)) return {};
-    if (header->decodable && reduces(full, target)) return loadReducedJpeg(path, *header, target);
+    if (header->decodable && reduces(full, target))
+      return loadReducedJpeg(path, *header, target, threads);
   }
   file.close();
   QImageReader reader(path);

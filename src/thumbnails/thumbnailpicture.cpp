@@ -30,7 +30,8 @@ ThumbnailPicture decodeThumbnailPicture(const QString& path) {
   const QSize twips = info.size * kTwipsPerPixel;
   const QSize wanted =
       makesCachedThumbnail(twips) ? thumbnailPictureRectPixels(twips).size() : thumbnailBoxPixels();
-  QImage image = exactly(loadPicture(path, wanted), wanted);
+  // Thumbnails are made side by side or behind the user's back: each on one thread.
+  QImage image = exactly(loadPicture(path, wanted, DecodeThreads::One), wanted);
   if (image.isNull()) return {};
   return {true, info.size, std::move(image)};
 }
