@@ -14,7 +14,8 @@ int countIf(std::initializer_list<int> values, bool (*test)(int)) {
 
 int captionTextColour(int backColourValue) {
   // Six hex digits BBGGRR, as the value is written.
-  const QString hex = QString::number(backColourValue & 0xFFFFFF, 16).toUpper().rightJustified(6, '0');
+  const QString hex =
+      QString::number(backColourValue & 0xFFFFFF, 16).toUpper().rightJustified(6, '0');
   int b = hex.mid(0, 2).toInt(nullptr, 16) + 160;
   int g = hex.mid(2, 2).toInt(nullptr, 16) + 80;
   int r = hex.mid(4, 2).toInt(nullptr, 16) - 150;

@@ -1,8 +1,9 @@
+#include "platform/pageview.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
-#include "platform/pageview.h"
 #include "slide/pagetemplates.h"
 #include "support/fixtures.h"
 
@@ -31,7 +32,9 @@ struct PageViewFixture {
   QColor at(int x, int y) { return view.currentFrame().pixelColor(x, y); }
 };
 
-bool isMix(QColor c, QColor a, QColor b) { return c != a && c != b; }
+bool isMix(QColor c, QColor a, QColor b) {
+  return c != a && c != b;
+}
 
 }  // namespace
 

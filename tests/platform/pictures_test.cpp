@@ -24,7 +24,10 @@ TEST(FileList, NaturalOrderPatternsAndHiddenFiles) {
 }
 
 TEST(FileList, NaturalLessTable) {
-  struct Case { const char* a; const char* b; };
+  struct Case {
+    const char* a;
+    const char* b;
+  };
   for (const Case& c : {Case{"a2", "a10"}, Case{"A", "b"}, Case{"x007", "x8"}, Case{"B", "b"},
                         Case{"pic", "pic1"}, Case{"9", "a"}})
     EXPECT_TRUE(naturalLess(c.a, c.b) && !naturalLess(c.b, c.a)) << c.a << " < " << c.b;

@@ -2,8 +2,8 @@
 // One run of the program as far as the settings go: fresh state and objects over the same
 // folders, the start-up calls in the program's order, and the exit.
 
-#include "app/paths.h"
-#include "app/state.h"
+#include "core/paths.h"
+#include "core/state.h"
 #include "platform/scriptedplatform.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"

@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-class Form3 : public QWidget {
+class FolderChooser : public QWidget {
   Q_OBJECT
  public:
-  Form3();
+  FolderChooser();
 };

@@ -4,10 +4,10 @@
 
 #include <QWidget>
 
-class FormDot : public QWidget {
+class FocusForm : public QWidget {
   Q_OBJECT
  public:
-  FormDot();
+  FocusForm();
 
  signals:
   void keyDown(int virtualKey);

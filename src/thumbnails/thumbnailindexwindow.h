@@ -1,17 +1,20 @@
 #pragma once
 // The thumbnail index window: full screen, black, with the page area, its scroll bar and the
-// rotation strip below it. Its pages and cache are built elsewhere.
+// rotation strip below it.
 
 #include <QScrollBar>
 #include <QWidget>
 
-class Form0 : public QWidget {
+class ThumbnailIndexWindow : public QWidget {
   Q_OBJECT
  public:
-  Form0();
+  ThumbnailIndexWindow();
 
-  QWidget* Picture1;           // page area
-  QScrollBar* VScroll1;        // inside the page area
+  // Fills the screen and centres the page area on it (twips).
+  void layoutForScreen(int screenWidth, int screenHeight);
+
+  QWidget* thumbnailPanel;     // the page area
+  QScrollBar* pageScrollBar;   // inside the page area
   QWidget* PictureRotateBack;  // rotation strip
 
  signals:
