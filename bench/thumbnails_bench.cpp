@@ -8,7 +8,7 @@
 
 #include "photos.h"
 #include "platform/pictureloader.h"
-#include "platform/twips.h"
+#include "core/twips.h"
 #include "thumbnails/indexpages.h"
 #include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailpicture.h"

@@ -1,6 +1,6 @@
 #include "thumbnails/thumbgeometry.h"
 
-#include "platform/twips.h"
+#include "core/twips.h"
 
 namespace {
 constexpr int kEdge = kTwipsPerPixel;  // the extra pixel on the drawn picture

@@ -5,6 +5,13 @@
 #include "core/layout.h"
 #include "core/twips.h"
 #include "core/virtualkeys.h"
+#include "thumbnails/thumbnailslot.h"
+
+namespace {
+QRect pixelRect(const QRect& twips) {
+  return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+}  // namespace
 
 ThumbnailIndexWindow::ThumbnailIndexWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
   setWindowTitle("Slides");
@@ -12,11 +19,42 @@ ThumbnailIndexWindow::ThumbnailIndexWindow() : QWidget(nullptr, Qt::FramelessWin
   setPalette(QPalette(Qt::black));
   thumbnailPanel = new QWidget(this);
   thumbnailPanel->setAutoFillBackground(true);
+  thumbnailPanel->setPalette(QPalette());  // the system's face colour, not the window's black
   pageScrollBar = new QScrollBar(Qt::Vertical, thumbnailPanel);
-  pageScrollBar->resize(twipSizeToPixels(layout::kThumbScrollBarWidth), pageScrollBar->height());
+  pageScrollBar->setRange(1, 1);
+  pageScrollBar->setSingleStep(1);  // the arrows and the track both turn one page
+  pageScrollBar->setPageStep(1);
+  pageScrollBar->setFocusPolicy(Qt::NoFocus);  // every key goes to the window
+  buildSlots();
+  buildRotateStrip();
+}
+
+void ThumbnailIndexWindow::buildSlots() {
+  for (int n = 1; n <= kSlotsPerPage; ++n) {
+    auto* image = new ThumbnailSlot(n, thumbnailPanel);
+    image->setGeometry(pixelRect(slotRect(n)));
+    image->hide();
+    connect(image, &ThumbnailSlot::released, this, &ThumbnailIndexWindow::thumbnailReleased);
+    thumbnailImages[size_t(n - 1)] = image;
+    auto* caption = new ThumbnailCaption(n, thumbnailPanel);
+    caption->move(twipsToPixels(captionPosition(n).x()), twipsToPixels(captionPosition(n).y()));
+    caption->hide();
+    connect(caption, &ThumbnailCaption::pressed, this, &ThumbnailIndexWindow::captionPressed);
+    thumbnailCaptions[size_t(n - 1)] = caption;
+  }
+}
+
+void ThumbnailIndexWindow::buildRotateStrip() {
   PictureRotateBack = new QWidget(this);
-  PictureRotateBack->resize(PictureRotateBack->width(),
-                            twipSizeToPixels(layout::kRotateStripHeight));
+  PictureRotateBack->setAutoFillBackground(true);
+  PictureRotateBack->setPalette(QPalette(Qt::black));
+  CheckRotate = new QCheckBox("Clicking on thumbnail permanently rotates picture 90 degrees",
+                              PictureRotateBack);
+  QPalette text = CheckRotate->palette();
+  text.setColor(QPalette::WindowText, Qt::white);
+  CheckRotate->setPalette(text);
+  CheckRotate->setGeometry(pixelRect(layout::kRotateCheckBox));
+  CheckRotate->setFocusPolicy(Qt::NoFocus);
 }
 
 void ThumbnailIndexWindow::layoutForScreen(int screenWidth, int screenHeight) {
@@ -24,20 +62,41 @@ void ThumbnailIndexWindow::layoutForScreen(int screenWidth, int screenHeight) {
   setGeometry(0, 0, twipSizeToPixels(screenWidth), twipSizeToPixels(screenHeight));
   QWidget* panel = thumbnailPanel;
   panel->resize(twipSizeToPixels(kThumbPageWidth), twipSizeToPixels(kThumbPageHeight));
-  pageScrollBar->move(panel->width() - pageScrollBar->width() - twipsToPixels(50),
-                      pageScrollBar->y());
-  pageScrollBar->resize(pageScrollBar->width(), twipSizeToPixels(kThumbScrollHeight));
+  pageScrollBar->setGeometry(
+      twipsToPixels(kThumbPageWidth - kThumbScrollBarWidth - kThumbScrollRightGap),
+      twipsToPixels(kThumbScrollTop), twipSizeToPixels(kThumbScrollBarWidth),
+      twipSizeToPixels(kThumbScrollHeight));
   panel->move(twipsToPixels((screenWidth - kThumbPageWidth) / 2),
               twipsToPixels((screenHeight - kThumbPageHeight) / 2));
-  PictureRotateBack->resize(panel->width(), PictureRotateBack->height());
-  PictureRotateBack->move(panel->x(), panel->y() + panel->height());
+  PictureRotateBack->setGeometry(panel->x(), panel->y() + panel->height(), panel->width(),
+                                 twipSizeToPixels(kRotateStripHeight));
+}
+
+void ThumbnailIndexWindow::hideAllSlots() {
+  for (int i = 0; i < kSlotsPerPage; ++i) {
+    thumbnailImages[size_t(i)]->hide();
+    thumbnailCaptions[size_t(i)]->hide();
+  }
+}
+
+void ThumbnailIndexWindow::showSlot(int slot, const QImage& thumbnail, const QString& caption) {
+  ThumbnailSlot* image = thumbnailImages[size_t(slot - 1)];
+  ThumbnailCaption* label = thumbnailCaptions[size_t(slot - 1)];
+  image->setImage(thumbnail);
+  label->setCaption(caption);
+  image->show();
+  label->show();
+}
+
+bool ThumbnailIndexWindow::slotShown(int slot) const {
+  return thumbnailImages[size_t(slot - 1)]->isVisible();
 }
 
 void ThumbnailIndexWindow::keyPressEvent(QKeyEvent* event) {
   emit keyDown(virtualKeyFromQt(event->key()));
 }
 
-// Children without handlers of their own pass the release on to here.
+// The page area and the strip pass their releases on to here.
 void ThumbnailIndexWindow::mouseReleaseEvent(QMouseEvent*) {
   emit mouseReleased();
 }

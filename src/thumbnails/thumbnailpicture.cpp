@@ -5,8 +5,8 @@
 #include <atomic>
 #include <thread>
 
+#include "core/twips.h"
 #include "platform/pictureloader.h"
-#include "platform/twips.h"
 #include "thumbnails/thumbgeometry.h"
 
 namespace {
