@@ -36,7 +36,7 @@ struct Presenter {
     QDir().mkpath(root + "/program");
     platform.screen = screenWidth == 1024 ? QSize(1024, 768) : QSize(800, 600);
     program = std::make_unique<Program>(platform, Paths(root + "/home"), root + "/program");
-    program->startup->LoadForm1();
+    program->startup->LoadMainWindow();
   }
 };
 
@@ -52,7 +52,7 @@ void BM_PresentPicture(benchmark::State& state) {
   const QString path = photo(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
   Program& program = *presenter(int(state.range(3))).program;
   program.state.CurrentPicturePath = path;
-  program.state.UseTransition = 0;
+  program.state.UseTransition = false;
   for (auto _ : state) program.slide->PresentPicture();
 }
 BENCHMARK(BM_PresentPicture)
@@ -76,9 +76,20 @@ void BM_ComposeCommand_kavel(benchmark::State& state) {
 }
 void BM_ComposeCommand_vipsthumbnail(benchmark::State& state) {
   const QString in = photo(5120, 2880, state.range(0) != 0);
-  runCommand(state, QString("vipsthumbnail -s 997x747 '%1' -o '%2/tn.jpg'").arg(in, benchFolder().path()));
+  runCommand(state,
+             QString("vipsthumbnail -s 997x747 '%1' -o '%2/tn.jpg'").arg(in, benchFolder().path()));
 }
-BENCHMARK(BM_ComposeCommand_kavel)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ComposeCommand_vipsthumbnail)->ArgName("progressive")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ComposeCommand_kavel)
+    ->ArgName("progressive")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ComposeCommand_vipsthumbnail)
+    ->ArgName("progressive")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QtPlatform platform;
   const QString launchFolder = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
   Program program(platform, Paths::fromEnvironment(), launchFolder);
-  if (!program.startup->LoadForm1()) return 0;
+  if (!program.startup->LoadMainWindow()) return 0;
 
   // The idle loop: sleeps until events come while there is nothing else to do (the mouse
   // poller's timer wakes it ten times a second), until no window is left.

@@ -5,8 +5,8 @@
 #include <QRegularExpression>
 #include <cstdio>
 
+#include "core/twips.h"
 #include "platform/bmpwriter.h"
-#include "platform/twips.h"
 #include "slide/composition.h"
 #include "slide/slideimage.h"
 

@@ -2,10 +2,10 @@
 // display, from one picture to the other, and prints the frames the page view painted per
 // second for each, so smoothness can be checked on a real (or virtual) screen.
 #include <QApplication>
-#include <QScreen>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImageWriter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <cstdio>
 

@@ -1,13 +1,12 @@
 #include "app/program.h"
 
-#include "app/form1.h"
-#include "platform/colourvalue.h"
-#include "app/placeholders.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
-#include "dialogs/form2.h"
-#include "dialogs/form3.h"
+#include "core/colourvalue.h"
+#include "dialogs/folderchooser.h"
+#include "dialogs/reminderdialog.h"
 #include "input/edges.h"
-#include "input/formdot.h"
+#include "input/focusform.h"
 #include "input/keys.h"
 #include "platform/platform.h"
 #include "settings/exithandler.h"
@@ -15,104 +14,124 @@
 #include "settings/settingsstore.h"
 #include "slide/poller.h"
 #include "slide/slide.h"
-#include "thumbnails/form0.h"
+#include "thumbnails/thumbnailindex.h"
+#include "thumbnails/thumbnailindexwindow.h"
+#include "transitions/transitionchecks.h"
 
 Program::Program(Platform& platform, Paths paths, QString launchFolder)
     : platform(platform), paths(std::move(paths)), launchFolder(std::move(launchFolder)) {
-  form1 = std::make_unique<Form1>();
-  form0 = std::make_unique<Form0>();
-  formDot = std::make_unique<FormDot>();
-  form2 = std::make_unique<Form2>();
-  form3 = std::make_unique<Form3>();
-  slide = std::make_unique<Slide>(*this);
-  startup = std::make_unique<StartUp>(*this);
-  later = std::make_unique<Placeholders>(*this);
-  store = std::make_unique<SettingsStore>(state, platform, this->paths);
-  files = std::make_unique<SettingsFiles>(state, this->paths, settingsHooks());
-  exit = std::make_unique<ExitHandler>(state, platform, this->paths, [this] { UnloadAllForms(); });
-
-  poller = std::make_unique<MousePoller>(*this);
-  keys = std::make_unique<KeyInput>(*this);
-  edges = std::make_unique<EdgeTracker>(*this);
-  slide->SetFocusFormTopmost = [this] { keys->SetFocusFormTopmost(); };
+  mainWindow = std::make_unique<MainWindow>();
+  thumbnailIndexWindow = std::make_unique<ThumbnailIndexWindow>();
+  focusForm = std::make_unique<FocusForm>();
+  reminderDialog = std::make_unique<ReminderDialog>();
+  folderChooser = std::make_unique<FolderChooser>();
+  buildParts();
   connectEvents();
 }
 
 Program::~Program() {
   // The windows go first, and quietly: their last events must not reach the parts.
   SilenceWindows();
-  formDot.reset();
-  form2.reset();
-  form3.reset();
-  form0.reset();
-  form1.reset();
+  focusForm.reset();
+  reminderDialog.reset();
+  folderChooser.reset();
+  thumbnailIndexWindow.reset();
+  mainWindow.reset();
 }
 
-// What the settings readers change on the windows.
-SettingsHooks Program::settingsHooks() {
-  SettingsHooks hooks;
-  hooks.BorderColourApplied = [this](int colour) {
-    form1->setBackColour(colourFromValue(colour));
-    form1->Picture1->setBackColour(colourFromValue(colour));
+void Program::buildParts() {
+  MainWindow& window = *mainWindow;
+  store = std::make_unique<SettingsStore>(state, platform, paths);
+
+  SettingsHooks settingsHooks;
+  settingsHooks.BorderColourApplied = [&window](int colour) {
+    window.setBackColour(colourFromValue(colour));
+    window.captionStrip->setBackColour(colourFromValue(colour));
   };
-  hooks.CaptionCleared = [this] { form1->Picture1->clear(); };
-  hooks.ComputeSlideInterval = [this] { poller->ComputeSlideInterval(); };
-  return hooks;
+  settingsHooks.CaptionCleared = [&window] { window.clearCaption(); };
+  settingsHooks.ComputeSlideInterval = [this] { poller->ComputeSlideInterval(); };
+  files = std::make_unique<SettingsFiles>(state, paths, settingsHooks);
+
+  exit = std::make_unique<ExitHandler>(state, platform, paths, [this] { UnloadAllWindows(); });
+  slide = std::make_unique<Slide>(state, paths, window);
+
+  PollerHooks pollerHooks;
+  pollerHooks.dialogShowing = [this] {
+    return reminderDialog->isVisible() || folderChooser->isVisible();
+  };
+  pollerHooks.trackEdges = [this] { edges->TrackMouseAtEdges(); };
+  poller = std::make_unique<MousePoller>(state, platform, *slide, window, pollerHooks);
+
+  KeyHooks keyHooks;
+  keyHooks.showThumbnailIndex = [this] { thumbnailIndex->ShowThumbnailIndex(); };
+  keyHooks.reminderShowing = [this] { return reminderDialog->isVisible(); };
+  keys = std::make_unique<KeyInput>(state, platform, window, *slide, *files, *exit, *focusForm,
+                                    keyHooks);
+  slide->SetFocusFormTopmost = [this] { keys->SetFocusFormTopmost(); };
+
+  transitionChecks = std::make_unique<TransitionChecks>(*files);
+  EdgeHooks edgeHooks;
+  edgeHooks.showThumbnailIndex = keyHooks.showThumbnailIndex;
+  edgeHooks.selectTimingListEntries = [this] { transitionChecks->SelectTimingListEntries(); };
+  edges = std::make_unique<EdgeTracker>(state, platform, window, *keys, edgeHooks);
+
+  thumbnailIndex = std::make_unique<ThumbnailIndex>(state, *thumbnailIndexWindow, *exit,
+                                                    [this] { keys->FocusTheFocusForm(); });
+
+  startup = std::make_unique<StartUp>(StartUp::Parts{
+      state, platform, paths, launchFolder, window, *thumbnailIndexWindow, *focusForm,
+      *reminderDialog, *store, *files, *slide, *keys, *thumbnailIndex, *transitionChecks});
 }
 
 // Every window event has one handler.
 void Program::connectEvents() {
-  Form1* f = form1.get();
-  QObject::connect(&f->TimerMouse1, &QTimer::timeout, [this] { poller->TimerMouse1Tick(); });
-  QObject::connect(&f->TimerForTransitions, &QTimer::timeout,
+  MainWindow* w = mainWindow.get();
+  QObject::connect(&w->mouseTimer, &QTimer::timeout, [this] { poller->MouseTimerTick(); });
+  QObject::connect(&w->TimerForTransitions, &QTimer::timeout,
                    [this] { poller->TimerForTransitionsTick(); });
-  QObject::connect(f, &Form1::keyDown, [this](int key) { keys->Form1KeyDown(key); });
-  QObject::connect(formDot.get(), &FormDot::keyDown, [this](int key) { keys->FormDotKeyDown(key); });
-  QObject::connect(formDot.get(), &FormDot::focusLost, [this] { keys->FormDotLostFocus(); });
-  QObject::connect(f, &Form1::mouseMovedTwips, [this](int x, int y) { edges->Form1MouseMove(x, y); });
-  QObject::connect(f->Picture1, &CaptionStrip::mouseMoved, [this] { edges->CaptionMouseMove(); });
-  for (FlapPanel* panel : {f->Picture2, f->Picture3, f->Picture4})
+  QObject::connect(w, &MainWindow::keyDown, [this](int key) { keys->MainWindowKeyDown(key); });
+  QObject::connect(focusForm.get(), &FocusForm::keyDown,
+                   [this](int key) { keys->FocusFormKeyDown(key); });
+  QObject::connect(focusForm.get(), &FocusForm::focusLost, [this] { keys->FocusFormLostFocus(); });
+  QObject::connect(w, &MainWindow::mouseMovedTwips,
+                   [this](int x, int y) { edges->MainWindowMouseMove(x, y); });
+  QObject::connect(w->captionStrip, &CaptionStrip::mouseMoved,
+                   [this] { edges->CaptionMouseMove(); });
+  for (FlapPanel* panel : {w->helpPanel, w->transitionsPanel, w->optionsPanel})
     QObject::connect(panel, &FlapPanel::mousePressed, [this] { edges->PanelMouseDown(); });
-  QObject::connect(f->Picture4, &FlapPanel::mouseMoved, [this] { edges->OptionsPanelMouseMove(); });
-  QObject::connect(form0.get(), &Form0::mouseReleased, [this] { later->CloseThumbnailIndex(); });
-  QObject::connect(form0.get(), &Form0::keyDown, [this](int key) { later->ThumbnailIndexKeyDown(key); });
-  QObject::connect(f->PictureTimingWarning, &FlapPanel::mouseMoved,
+  QObject::connect(w->optionsPanel, &FlapPanel::mouseMoved,
+                   [this] { edges->OptionsPanelMouseMove(); });
+  QObject::connect(w->PictureTimingWarning, &FlapPanel::mouseMoved,
                    [this] { edges->TimingWarningMouseMove(); });
+  ThumbnailIndexWindow* index = thumbnailIndexWindow.get();
+  QObject::connect(index, &ThumbnailIndexWindow::mouseReleased,
+                   [this] { thumbnailIndex->CloseThumbnailIndex(); });
+  QObject::connect(index, &ThumbnailIndexWindow::keyDown,
+                   [this](int key) { thumbnailIndex->ThumbnailIndexKeyDown(key); });
 }
-
-namespace {
-// Closes a window and lets it go once the event that asked for it is handled: the request
-// may come from inside one of the window's own handlers.
-template <typename Form>
-void unload(std::unique_ptr<Form>& form) {
-  if (!form) return;
-  form->close();
-  form.release()->deleteLater();
-}
-}  // namespace
 
 void Program::SilenceWindows() {
-  if (form1) {
-    form1->TimerMouse1.stop();
-    form1->TimerForTransitions.stop();
+  if (mainWindow) {
+    mainWindow->mouseTimer.stop();
+    mainWindow->TimerForTransitions.stop();
   }
-  for (QObject* form : {static_cast<QObject*>(formDot.get()), static_cast<QObject*>(form2.get()),
-                        static_cast<QObject*>(form3.get()), static_cast<QObject*>(form0.get()),
-                        static_cast<QObject*>(form1.get())})
-    if (form) QObject::disconnect(form, nullptr, nullptr, nullptr);
+  const QObject* windows[] = {focusForm.get(), reminderDialog.get(), folderChooser.get(),
+                              thumbnailIndexWindow.get(), mainWindow.get()};
+  for (const QObject* window : windows)
+    if (window) QObject::disconnect(window, nullptr, nullptr, nullptr);
 }
 
-void Program::UnloadAllForms() {
+// The windows close but stay alive until the program object goes: the request may come from
+// inside one of their own handlers, and the parts keep their references to them.
+void Program::UnloadAllWindows() {
   SilenceWindows();  // nothing of a closing window reaches us again
-  unload(formDot);
-  unload(form2);
-  unload(form3);
-  unload(form0);
-  unload(form1);
+  focusForm->close();
+  reminderDialog->close();
+  folderChooser->close();
+  thumbnailIndexWindow->close();
+  mainWindow->unload();
 }
 
 bool Program::anyWindowOpen() const {
-  for (const QWidget* w : {static_cast<const QWidget*>(form1.get()), static_cast<const QWidget*>(form0.get())})
-    if (w && w->isVisible()) return true;
-  return false;
+  return mainWindow->isVisible() || thumbnailIndexWindow->isVisible();
 }

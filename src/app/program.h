@@ -1,28 +1,29 @@
 #pragma once
-// The running program: the shared state, the platform, the windows and the parts that work on
-// them. Each part gets this object; nothing is reached through globals.
+// The running program: builds the shared state, the windows and the parts, hands each part
+// what it needs, and connects the windows' events to their handlers. Nothing else here.
 
 #include <QString>
 #include <memory>
 
-#include "app/paths.h"
-#include "app/state.h"
+#include "core/paths.h"
+#include "core/state.h"
 
 class Platform;
-class Form0;
-class Form1;
-class Form2;
-class Form3;
-class FormDot;
+class MainWindow;
+class ThumbnailIndexWindow;
+class ReminderDialog;
+class FolderChooser;
+class FocusForm;
 class Slide;
 class StartUp;
-class Placeholders;
 class SettingsStore;
 class SettingsFiles;
 class ExitHandler;
 class MousePoller;
 class KeyInput;
 class EdgeTracker;
+class ThumbnailIndex;
+class TransitionChecks;
 
 class Program {
  public:
@@ -35,28 +36,31 @@ class Program {
   const Paths paths;
   const QString launchFolder;
 
-  std::unique_ptr<Form1> form1;
-  std::unique_ptr<Form0> form0;
-  std::unique_ptr<FormDot> formDot;
-  std::unique_ptr<Form2> form2;
-  std::unique_ptr<Form3> form3;
+  // Windows
+  std::unique_ptr<MainWindow> mainWindow;
+  std::unique_ptr<ThumbnailIndexWindow> thumbnailIndexWindow;
+  std::unique_ptr<FocusForm> focusForm;
+  std::unique_ptr<ReminderDialog> reminderDialog;
+  std::unique_ptr<FolderChooser> folderChooser;
 
-  std::unique_ptr<Slide> slide;
-  std::unique_ptr<StartUp> startup;
-  std::unique_ptr<Placeholders> later;
+  // Parts
   std::unique_ptr<SettingsStore> store;
   std::unique_ptr<SettingsFiles> files;
   std::unique_ptr<ExitHandler> exit;
+  std::unique_ptr<Slide> slide;
   std::unique_ptr<MousePoller> poller;
   std::unique_ptr<KeyInput> keys;
   std::unique_ptr<EdgeTracker> edges;
+  std::unique_ptr<ThumbnailIndex> thumbnailIndex;
+  std::unique_ptr<TransitionChecks> transitionChecks;
+  std::unique_ptr<StartUp> startup;
 
-  // Closes the windows in order FormDot, Form2, Form3, Form0, Form1.
-  void UnloadAllForms();
+  // Closes the windows in order: focus form, reminder, folder chooser, index, main window.
+  void UnloadAllWindows();
   bool anyWindowOpen() const;
 
  private:
-  struct SettingsHooks settingsHooks();
+  void buildParts();
   void connectEvents();
   // Stops the timers and cuts the windows' signals, before they go.
   void SilenceWindows();

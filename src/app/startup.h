@@ -3,21 +3,50 @@
 
 #include <QString>
 
-class Program;
+#include "core/paths.h"
+#include "core/state.h"
+
+class Platform;
+class MainWindow;
+class ThumbnailIndexWindow;
+class FocusForm;
+class ReminderDialog;
+class SettingsStore;
+class SettingsFiles;
+class Slide;
+class KeyInput;
+class ThumbnailIndex;
+class TransitionChecks;
 
 class StartUp {
  public:
-  explicit StartUp(Program& program) : p_(program) {}
+  // Start-up touches every part once, in its order.
+  struct Parts {
+    State& state;
+    Platform& platform;
+    const Paths& paths;
+    const QString& launchFolder;
+    MainWindow& mainWindow;
+    ThumbnailIndexWindow& thumbnailIndexWindow;
+    FocusForm& focusForm;
+    ReminderDialog& reminderDialog;
+    SettingsStore& store;
+    SettingsFiles& files;
+    Slide& slide;
+    KeyInput& keys;
+    ThumbnailIndex& thumbnailIndex;
+    TransitionChecks& transitionChecks;
+  };
+  explicit StartUp(Parts parts) : p_(parts) {}
 
   // The load handler of the main window: the whole start-up sequence, in order.
   // Returns false when the user chose to leave at the screen-size question.
-  bool LoadForm1();
+  bool LoadMainWindow();
   void PlaceSlideArea();
 
  private:
   void MeasureScreen();
   void SizeSlideArea();
-  void ApplyThumbnailWindowGeometry();
   void AdjustLayoutForScreen();
   bool AskAboutUnusualScreen();
   void SetProgramFolder();
@@ -27,11 +56,10 @@ class StartUp {
   void BuildPanels();
   void WaitForReminder();
   void HandKeyboardToFocusForm();
+  void FinishLoading();
 
-  Program& p_;
+  Parts p_;
 };
 
-// The screen widths the panels are laid out for, in twips.
-bool isStandardScreenWidth(int twips);
 // The folder the program was started from, with at most two trailing separators removed.
 QString trimProgramFolder(QString folder);

@@ -1,13 +1,14 @@
 #include "input/edgegeometry.h"
 
-EdgeGeometry EdgeGeometry::of(int screenWidth, int screenHeight, int marginX, int marginY) {
+EdgeGeometry EdgeGeometry::of(int screenWidth, int screenHeight) {
+  const layout::SlideArea area = layout::slideArea(screenWidth, screenHeight);
   EdgeGeometry g{};
   g.W = screenWidth;
   g.H = screenHeight;
-  g.Mx = marginX;
-  g.My = marginY;
-  g.browserWidth = screenWidth - 2 * marginX;
-  g.browserHeight = screenHeight - 2 * marginY;
-  g.panelSize = 2775;
+  g.Mx = area.left;
+  g.My = area.top;
+  g.browserWidth = area.width;
+  g.browserHeight = area.height;
+  g.panelSize = layout::kPanelSize;
   return g;
 }

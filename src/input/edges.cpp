@@ -1,159 +1,140 @@
 #include "input/edges.h"
 
-#include "app/form1.h"
-#include "app/program.h"
-#include "input/formdot.h"
-#include "app/placeholders.h"
+#include "core/twips.h"
 #include "input/keys.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
+
+EdgeTracker::EdgeTracker(State& state, Platform& platform, MainView& view, KeyInput& keys,
+                         EdgeHooks hooks)
+    : state_(state), platform_(platform), view_(view), keys_(keys), hooks_(std::move(hooks)) {}
 
 EdgeGeometry EdgeTracker::geometry() const {
-  const State& s = p_.state;
-  return EdgeGeometry::of(s.ScreenWidth, s.ScreenHeight, s.MarginX, s.MarginY);
+  return EdgeGeometry::of(state_.ScreenWidth, state_.ScreenHeight);
 }
 
-bool EdgeTracker::anyFlapOpen() const {
-  const State& s = p_.state;
-  return s.HelpPanelOpen == 1 || s.TransitionsPanelOpen == 1 || s.OptionsPanelOpen == 1;
-}
-
-bool EdgeTracker::timingWarningVisible() const {
-  return p_.form1 && p_.form1->PictureTimingWarning->isVisible();
+EdgeInputs EdgeTracker::inputs() const {
+  const State& s = state_;
+  EdgeInputs in;
+  in.mouseX = s.MouseX;
+  in.mouseY = s.MouseY;
+  in.helpOpen = s.HelpPanelOpen;
+  in.transitionsOpen = s.TransitionsPanelOpen;
+  in.optionsOpen = s.OptionsPanelOpen;
+  in.cursorParked = s.CursorParked;
+  in.cursorParking = s.CursorParking;
+  in.timingWarningVisible = view_.timingWarningVisible();
+  return in;
 }
 
 void EdgeTracker::moveCursorTwips(int x, int y) {
-  p_.platform.moveCursorPixels(QPoint(twipsToPixels(x), twipsToPixels(y)));
-}
-
-// The right margin, the caption strip and the corner left of the margin while a flap is open
-// are left to other routes; so are the areas over or beyond an open flap.
-bool EdgeTracker::outsideTrackedArea(const EdgeGeometry& g) const {
-  const State& s = p_.state;
-  if (anyFlapOpen() && s.MouseX <= g.Mx) return true;
-  if (s.MouseX >= g.W - g.Mx || s.MouseY >= g.My + g.browserHeight) return true;
-  if (s.HelpPanelOpen == 1 && s.MouseY <= g.panelSize + g.My) return true;
-  if (s.TransitionsPanelOpen == 1 && s.MouseX >= g.Mx + g.browserWidth) return true;
-  if (s.OptionsPanelOpen == 1 && s.MouseX <= g.panelSize + g.Mx) return true;
-  return false;
+  platform_.moveCursorPixels(QPoint(twipsToPixels(x), twipsToPixels(y)));
 }
 
 void EdgeTracker::TrackMouseAtEdges() {
-  State& s = p_.state;
-  if (!p_.form1 || timingWarningVisible()) return;
+  if (!view_.isOpen()) return;
   const EdgeGeometry g = geometry();
-  if (outsideTrackedArea(g)) return;
+  for (EdgeStep step : decideEdgeSteps(g, inputs())) carryOut(step, g);
+}
 
-  // A parked cursor coming back into the inner screen only clears the parked state.
-  if (s.MouseX < g.W - 4 * g.Mx && s.MouseY < g.H - g.My && s.CursorParked == 1) {
-    s.CursorParked = 0;
-    s.CursorParking = 0;
-    return;
+void EdgeTracker::carryOut(EdgeStep step, const EdgeGeometry& g) {
+  switch (step) {
+    case EdgeStep::ClearParked:
+      state_.CursorParked = false;
+      state_.CursorParking = false;
+      return;
+    case EdgeStep::CloseFlaps:
+      return CloseFlapsAndRefocus();
+    case EdgeStep::OpenHelp:
+      return OpenHelpPanel(g);
+    case EdgeStep::OpenTransitions:
+      return OpenTransitionsPanel(g);
+    case EdgeStep::OpenOptions:
+      return OpenOptionsPanel(g);
+    case EdgeStep::ShowThumbnailIndex:
+      if (hooks_.showThumbnailIndex) hooks_.showThumbnailIndex();
+      return;
   }
-  if (s.CursorParked == 0 && s.HelpPanelOpen == 1 && g.aboveHelpPanel(s.MouseY))
-    CloseFlapsAndRefocus();
-  if (s.CursorParked == 0 && s.TransitionsPanelOpen == 1 && g.inMiddleBand(s.MouseX))
-    CloseFlapsAndRefocus();
-  if (s.OptionsPanelOpen == 1 && g.inMiddleBand(s.MouseX)) CloseFlapsAndRefocus();
-
-  if (g.inBottomBand(s.MouseY)) {
-    if (anyFlapOpen()) return;
-    if (!timingWarningVisible() && s.CursorParked == 0 && s.CursorParking == 0) OpenHelpPanel(g);
-  }
-  if (g.inRightBand(s.MouseX)) {
-    if (anyFlapOpen()) return;
-    if (!timingWarningVisible() && s.CursorParked == 0 && s.CursorParking == 0)
-      OpenTransitionsPanel(g);
-  }
-  if (g.inLeftMargin(s.MouseX)) {
-    if (anyFlapOpen()) return;
-    if (!timingWarningVisible()) OpenOptionsPanel(g);
-  }
-  if (g.inTopMargin(s.MouseY) && !timingWarningVisible()) p_.later->ShowThumbnailIndex();
 }
 
 void EdgeTracker::CloseAllFlaps() {
-  State& s = p_.state;
-  s.OptionsPanelOpen = 0;
-  s.TransitionsPanelOpen = 0;
-  s.HelpPanelOpen = 0;
-  if (!p_.form1) return;
-  p_.form1->Picture2->hide();
-  p_.form1->Picture3->hide();
-  p_.form1->Picture4->hide();
+  State& s = state_;
+  s.OptionsPanelOpen = false;
+  s.TransitionsPanelOpen = false;
+  s.HelpPanelOpen = false;
+  if (!view_.isOpen()) return;
+  for (Flap flap : {Flap::Help, Flap::Transitions, Flap::Options}) view_.hideFlap(flap);
 }
 
 void EdgeTracker::CloseFlapsAndRefocus() {
-  if (timingWarningVisible()) return;
+  if (view_.timingWarningVisible()) return;
   CloseAllFlaps();
-  p_.platform.yield(100);
-  p_.keys->FocusTheFocusForm();
+  platform_.yield(100);
+  keys_.FocusTheFocusForm();
 }
 
 void EdgeTracker::OpenHelpPanel(const EdgeGeometry& g) {
-  p_.form1->Picture2->show();
-  p_.form1->Picture2->raise();
-  moveCursorTwips(p_.state.MouseX, g.helpTop() + g.panelSize - 300);
-  p_.state.HelpPanelOpen = 1;
+  view_.showFlap(Flap::Help);
+  moveCursorTwips(state_.MouseX, g.helpTop() + g.panelSize - 300);
+  state_.HelpPanelOpen = true;
 }
 
 void EdgeTracker::RevealTransitionsPanel() {
-  p_.form1->Picture3->show();
-  p_.later->SelectTimingListEntries();
-  p_.form1->Picture3->raise();
+  view_.showFlap(Flap::Transitions);
+  if (hooks_.selectTimingListEntries) hooks_.selectTimingListEntries();
+  view_.showFlap(Flap::Transitions);  // in front again, once its lists are set
 }
 
 void EdgeTracker::OpenTransitionsPanel(const EdgeGeometry& g) {
   RevealTransitionsPanel();
   const int left = g.Mx + g.browserWidth - g.panelSize;
   moveCursorTwips(left + g.panelSize - 2 * g.Mx, g.My + g.browserHeight / 2);
-  p_.state.TransitionsPanelOpen = 1;
+  state_.TransitionsPanelOpen = true;
 }
 
 void EdgeTracker::OpenOptionsPanel(const EdgeGeometry& g) {
-  p_.form1->Picture4->show();
-  p_.form1->Picture4->raise();
+  view_.showFlap(Flap::Options);
   moveCursorTwips(300 + g.Mx, g.My + g.browserHeight / 2);
-  p_.state.OptionsPanelOpen = 1;
+  state_.OptionsPanelOpen = true;
 }
 
-void EdgeTracker::Form1MouseMove(int x, int y) {
-  State& s = p_.state;
+void EdgeTracker::MainWindowMouseMove(int x, int y) {
+  State& s = state_;
   s.MouseX = x;
   s.MouseY = y;
-  if (s.Loading == 1 || s.ReminderPending == 1 || s.ClickArmed == 1 || s.CursorParking == 1 ||
-      s.CursorParked == 1 || timingWarningVisible())
+  if (s.Loading || s.ReminderPending || s.ClickArmed || s.CursorParking || s.CursorParked ||
+      view_.timingWarningVisible())
     return;
   if (x > s.ScreenWidth - s.MarginX) {  // the strip right of the slide
     CloseAllFlaps();
     RevealTransitionsPanel();  // the cursor is not moved on this route
-    s.TransitionsPanelOpen = 1;
+    s.TransitionsPanelOpen = true;
   }
-  s.EdgeTrackingBusy = 1;
+  BusyFlag busy(s.EdgeTrackingBusy);
   TrackMouseAtEdges();
-  s.EdgeTrackingBusy = 0;
 }
 
 void EdgeTracker::CaptionMouseMove() {
-  State& s = p_.state;
-  if (s.CursorParked == 1) {
-    s.CursorParking = 1;
-    p_.platform.yield(1);
+  State& s = state_;
+  if (s.CursorParked) {
+    s.CursorParking = true;
+    platform_.yield(1);
     return;
   }
-  if (s.HelpPanelOpen == 1 || timingWarningVisible()) return;
+  if (s.HelpPanelOpen || view_.timingWarningVisible()) return;
   CloseAllFlaps();
-  p_.keys->ToggleHelpPanel();
+  keys_.ToggleHelpPanel();
 }
 
-void EdgeTracker::PanelMouseDown() { p_.state.ClickArmed = 0; }
+void EdgeTracker::PanelMouseDown() {
+  state_.ClickArmed = false;
+}
 
 void EdgeTracker::OptionsPanelMouseMove() {
-  p_.state.HelpPanelOpen = 0;
-  p_.form1->Picture2->hide();
+  state_.HelpPanelOpen = false;
+  view_.hideFlap(Flap::Help);
 }
 
 void EdgeTracker::TimingWarningMouseMove() {
-  p_.form1->PictureTimingWarning->hide();
-  p_.platform.yield(1);
+  view_.hideTimingWarning();
+  platform_.yield(1);
 }

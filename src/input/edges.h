@@ -3,19 +3,31 @@
 // the cursor into it, closes the flaps when the cursor comes back to the middle, and calls up
 // the thumbnail index from the top edge.
 
-#include "input/edgegeometry.h"
+#include <functional>
 
-class Program;
+#include "core/mainview.h"
+#include "core/state.h"
+#include "input/edgedecision.h"
+
+class KeyInput;
+class Platform;
+
+// What the edge tracking asks of the parts beside it.
+struct EdgeHooks {
+  std::function<void()> showThumbnailIndex;
+  // Selects the saved entries of the timing lists as the transitions panel comes up.
+  std::function<void()> selectTimingListEntries;
+};
 
 class EdgeTracker {
  public:
-  explicit EdgeTracker(Program& program) : p_(program) {}
+  EdgeTracker(State& state, Platform& platform, MainView& view, KeyInput& keys, EdgeHooks hooks);
 
   void TrackMouseAtEdges();
   void CloseAllFlaps();
 
   // Event routes of the main window, the caption strip and the panels.
-  void Form1MouseMove(int x, int y);
+  void MainWindowMouseMove(int x, int y);
   void CaptionMouseMove();
   void PanelMouseDown();
   void OptionsPanelMouseMove();
@@ -23,9 +35,8 @@ class EdgeTracker {
 
  private:
   EdgeGeometry geometry() const;
-  bool anyFlapOpen() const;
-  bool timingWarningVisible() const;
-  bool outsideTrackedArea(const EdgeGeometry& g) const;
+  EdgeInputs inputs() const;
+  void carryOut(EdgeStep step, const EdgeGeometry& g);
   void CloseFlapsAndRefocus();
   void OpenHelpPanel(const EdgeGeometry& g);
   void OpenTransitionsPanel(const EdgeGeometry& g);
@@ -33,5 +44,9 @@ class EdgeTracker {
   void RevealTransitionsPanel();
   void moveCursorTwips(int x, int y);
 
-  Program& p_;
+  State& state_;
+  Platform& platform_;
+  MainView& view_;
+  KeyInput& keys_;
+  EdgeHooks hooks_;
 };

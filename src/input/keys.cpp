@@ -1,182 +1,195 @@
 #include "input/keys.h"
 
-#include "app/form1.h"
-#include "app/placeholders.h"
-#include "app/program.h"
-#include "dialogs/form2.h"
+#include <algorithm>
+#include <span>
+
+#include "core/layout.h"
+#include "core/twips.h"
+#include "core/virtualkeys.h"
 #include "input/edgegeometry.h"
-#include "input/formdot.h"
-#include "input/virtualkeys.h"
+#include "input/focusform.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "slide/slide.h"
 
-namespace {
-// Where the C key sends the cursor; the window system keeps it in the bottom-right corner.
-constexpr QPoint kParkingPixel(2000, 2000);
-// How long the help toggle waits for a moved cursor to settle.
-constexpr int kCursorSettleMs = 150;
-}  // namespace
+// The key table, read top to bottom. A line whose keys match and whose guard holds runs its
+// action; Stop ends the dispatch there. A key that gets past every line stops a running show.
+std::span<const KeyInput::KeyBinding> KeyInput::keyTable() {
+  static const KeyBinding table[] = {
+      {{vk::Escape, vk::End}, nullptr, &KeyInput::EndProgram},
+      {{vk::Enter}, nullptr, &KeyInput::ToggleCaption},
+      {{vk::F1}, nullptr, &KeyInput::ToggleHelpPanelByKey},
+      {{vk::Left, vk::Up, vk::Right, vk::Down},
+       &KeyInput::OptionsPanelClosed,
+       &KeyInput::StepByArrow},
+      {{vk::Home}, nullptr, &KeyInput::ShowThumbnailIndex},
+      {{vk::S}, nullptr, &KeyInput::StartShow},
+      {{vk::C}, nullptr, &KeyInput::ParkCursor},
+  };
+  return table;
+}
 
-void KeyInput::FormDotKeyDown(int keyCode) {
-  if (p_.state.ReminderPending == 1 || p_.state.KeyBusy == 1) return;
+KeyInput::KeyInput(State& state, Platform& platform, MainView& view, Slide& slide,
+                   SettingsFiles& files, ExitHandler& exit, FocusForm& focusForm, KeyHooks hooks)
+    : state_(state),
+      platform_(platform),
+      view_(view),
+      slide_(slide),
+      files_(files),
+      exit_(exit),
+      focusForm_(focusForm),
+      hooks_(std::move(hooks)) {}
+
+void KeyInput::FocusFormKeyDown(int keyCode) {
+  if (state_.ReminderPending || state_.KeyBusy) return;
   KeyPress(keyCode);
 }
 
-void KeyInput::Form1KeyDown(int keyCode) {
-  if (p_.state.KeyBusy == 1) return;
+void KeyInput::MainWindowKeyDown(int keyCode) {
+  if (state_.KeyBusy) return;
   KeyPress(keyCode);
 }
 
 // Keys that arrive while one is handled (auto-repeat included) are dropped, not queued.
 void KeyInput::KeyPress(int keyCode) {
-  State& s = p_.state;
-  s.KeyBusy = 1;
-  p_.platform.yield(1);
-  s.LastKeyCode = keyCode;
-  DispatchKey();
-  s.KeyBusy = 0;
-  p_.platform.yield(1);
+  {
+    BusyFlag busy(state_.KeyBusy);
+    platform_.yield(1);
+    state_.LastKeyCode = keyCode;
+    DispatchKey();
+  }
+  platform_.yield(1);
 }
 
 void KeyInput::DispatchKey() {
-  State& s = p_.state;
-  const int key = s.LastKeyCode;
-  if (key == vk::Escape || key == vk::End) return p_.exit->ExitProgram();
-  if (key == vk::Enter) return ToggleCaption();
-  if (key == vk::F1) ToggleHelpPanel();
-  if ((key == vk::Left || key == vk::Up || key == vk::Right || key == vk::Down) &&
-      s.OptionsPanelOpen != 1)
-    StepByArrow();
-  if (key == vk::Home) p_.later->ShowThumbnailIndex();
-  if (key == vk::S && StartShow()) return;
-  if (key == vk::C) return ParkCursor();
-  if (s.ScreensaverActive == 1) {
-    s.ScreensaverActive = 0;
-    p_.platform.yield(1);
+  const int key = state_.LastKeyCode;
+  for (const KeyBinding& line : keyTable()) {
+    if (std::find(line.keys.begin(), line.keys.end(), key) == line.keys.end()) continue;
+    if (line.guard && !(this->*line.guard)()) continue;
+    if ((this->*line.action)() == Then::Stop) return;
   }
+  StopShow();
 }
 
-void KeyInput::ToggleCaption() {
-  State& s = p_.state;
-  Form1& f = *p_.form1;
-  f.Picture4->hide();  // OptionsPanelOpen keeps its value
-  if (s.HidePath == 0) {
-    s.HidePath = 1;
-    f.Picture1->clear();
-    p_.files->SetHidePathFile(true);
-  } else {
-    s.HidePath = 0;
-    p_.slide->DrawPathCaption();
-    f.Picture1->show();
-    p_.files->SetHidePathFile(false);
-  }
+void KeyInput::StopShow() {
+  if (!state_.ScreensaverActive) return;
+  state_.ScreensaverActive = false;
+  platform_.yield(1);
 }
 
-void KeyInput::StepByArrow() {
-  State& s = p_.state;
-  p_.form1->Picture4->hide();
-  p_.form1->setCursor(Qt::WaitCursor);
-  const int key = s.LastKeyCode;
-  s.StepDirection = (key == vk::Left || key == vk::Up) ? "Left" : "Right";
-  p_.slide->StepPicture();
+KeyInput::Then KeyInput::EndProgram() {
+  exit_.ExitProgram();
+  return Then::Stop;
 }
 
-bool KeyInput::StartShow() {
-  p_.platform.beep();
-  if (p_.state.ScreensaverActive != 0) return false;  // running: the last test stops it
-  p_.state.ScreensaverActive = 1;
-  p_.platform.yield(1);
-  return true;
+KeyInput::Then KeyInput::ToggleCaption() {
+  State& s = state_;
+  view_.hideFlap(Flap::Options);  // OptionsPanelOpen keeps its value
+  s.HidePath = !s.HidePath;
+  if (s.HidePath)
+    view_.clearCaption();
+  else
+    slide_.DrawPathCaption();
+  files_.SetHidePathFile(s.HidePath);
+  return Then::Stop;
 }
 
-void KeyInput::ParkCursor() {
-  State& s = p_.state;
-  s.CursorParked = 1;
-  s.CursorParking = 1;
-  p_.platform.yield(1);
-  p_.platform.moveCursorPixels(kParkingPixel);
-  p_.platform.yield(1);
-  s.CursorParking = 0;
-  p_.platform.yield(1);
+KeyInput::Then KeyInput::ToggleHelpPanelByKey() {
+  ToggleHelpPanel();
+  return Then::Continue;
 }
 
-void KeyInput::FormDotLostFocus() {
-  State& s = p_.state;
-  if (p_.form2 && p_.form2->isVisible()) return;
-  if (s.ClickArmed == 0 || s.Loading == 1) return;
-  Form1& f = *p_.form1;
-  if (f.Picture2->isVisible() || f.Picture3->isVisible() || f.Picture4->isVisible()) return;
-  if (p_.platform.leftButtonDown())
-    s.StepDirection = "Left";
-  else if (p_.platform.rightButtonDown())
-    s.StepDirection = "Right";
-  s.ClickArmed = 0;
-  p_.slide->StepPicture();
+KeyInput::Then KeyInput::StepByArrow() {
+  view_.hideFlap(Flap::Options);
+  view_.setWaitCursor(true);
+  const int key = state_.LastKeyCode;
+  state_.StepDirection = (key == vk::Left || key == vk::Up) ? Direction::Left : Direction::Right;
+  slide_.StepPicture();
+  return Then::Continue;
+}
+
+KeyInput::Then KeyInput::ShowThumbnailIndex() {
+  if (hooks_.showThumbnailIndex) hooks_.showThumbnailIndex();
+  return Then::Continue;
+}
+
+// S starts the show; pressed while it runs, it goes on to the last line, which stops it.
+KeyInput::Then KeyInput::StartShow() {
+  platform_.beep();
+  if (state_.ScreensaverActive) return Then::Continue;
+  state_.ScreensaverActive = true;
+  platform_.yield(1);
+  return Then::Stop;
+}
+
+KeyInput::Then KeyInput::ParkCursor() {
+  State& s = state_;
+  s.CursorParked = true;
+  s.CursorParking = true;
+  platform_.yield(1);
+  platform_.moveCursorPixels(layout::kParkingPixel);
+  platform_.yield(1);
+  s.CursorParking = false;
+  platform_.yield(1);
+  return Then::Stop;
+}
+
+void KeyInput::FocusFormLostFocus() {
+  State& s = state_;
+  if (hooks_.reminderShowing && hooks_.reminderShowing()) return;
+  if (!s.ClickArmed || s.Loading) return;
+  if (view_.flapVisible(Flap::Help) || view_.flapVisible(Flap::Transitions) ||
+      view_.flapVisible(Flap::Options))
+    return;
+  if (platform_.leftButtonDown())
+    s.StepDirection = Direction::Left;
+  else if (platform_.rightButtonDown())
+    s.StepDirection = Direction::Right;
+  s.ClickArmed = false;
+  slide_.StepPicture();
 }
 
 void KeyInput::ToggleHelpPanel() {
-  State& s = p_.state;
-  if (s.ReminderPending == 1 || s.Loading == 1 || s.ClickArmed == 1 ||
-      (p_.form2 && p_.form2->isVisible()) || s.ReminderShown == 1)
+  State& s = state_;
+  if (s.ReminderPending || s.Loading || s.ClickArmed ||
+      (hooks_.reminderShowing && hooks_.reminderShowing()) || s.ReminderShown)
     return;
-  if (s.HelpPanelOpen == 0) return OpenHelpPanel();
-  s.HelpPanelOpen = 0;
-  p_.form1->Picture2->hide();
+  if (!s.HelpPanelOpen) return OpenHelpPanel();
+  s.HelpPanelOpen = false;
+  view_.hideFlap(Flap::Help);
 }
 
 void KeyInput::OpenHelpPanel() {
-  State& s = p_.state;
-  Form1& f = *p_.form1;
-  s.HelpPanelOpen = 1;
-  f.Picture2->show();
-  f.Picture2->raise();
-  f.Picture3->hide();
-  s.TransitionsPanelOpen = 0;
-  f.Picture4->hide();
-  s.OptionsPanelOpen = 0;
-  s.EdgeTrackingBusy = 1;
-  p_.platform.yield(1);
-  const EdgeGeometry g = EdgeGeometry::of(s.ScreenWidth, s.ScreenHeight, s.MarginX, s.MarginY);
-  const int halfBrowser = (g.browserWidth + 1) / 2;  // rounded to whole twips
-  const int helpTop = g.helpTop();
-  p_.platform.moveCursorPixels(QPoint(twipsToPixels(halfBrowser), twipsToPixels(helpTop + 1500)));
-  s.MouseX = halfBrowser;
-  s.MouseY = helpTop + 1500;
-  p_.platform.pause(kCursorSettleMs);  // the poller keeps away meanwhile
-  s.EdgeTrackingBusy = 0;
-  p_.platform.yield(1);
+  State& s = state_;
+  s.HelpPanelOpen = true;
+  view_.showFlap(Flap::Help);
+  view_.hideFlap(Flap::Transitions);
+  s.TransitionsPanelOpen = false;
+  view_.hideFlap(Flap::Options);
+  s.OptionsPanelOpen = false;
+  {
+    BusyFlag busy(s.EdgeTrackingBusy);  // the poller keeps away while the cursor settles
+    platform_.yield(1);
+    const EdgeGeometry g = EdgeGeometry::of(s.ScreenWidth, s.ScreenHeight);
+    const int halfBrowser = (g.browserWidth + 1) / 2;  // rounded to whole twips
+    const int helpTop = g.helpTop();
+    platform_.moveCursorPixels(QPoint(twipsToPixels(halfBrowser), twipsToPixels(helpTop + 1500)));
+    s.MouseX = halfBrowser;
+    s.MouseY = helpTop + 1500;
+    platform_.pause(layout::kCursorSettleMs);
+  }
+  platform_.yield(1);
 }
 
 void KeyInput::SetFocusFormTopmost() {
-  FormDot* dot = p_.formDot.get();
-  if (!dot) return;
-  if (!dot->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-    dot->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  if (dot->isVisible()) dot->raise();
-}
-
-void KeyInput::SetReminderTopmost() {
-  Form2* reminder = p_.form2.get();
-  if (!reminder) return;
-  reminder->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  if (reminder->isVisible()) reminder->raise();
-}
-
-void KeyInput::ClearReminderTopmost() {
-  Form2* reminder = p_.form2.get();
-  if (!reminder) return;
-  const bool visible = reminder->isVisible();
-  reminder->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-  if (visible) reminder->show();  // changing the flags hides a window
+  if (!focusForm_.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    focusForm_.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (focusForm_.isVisible()) focusForm_.raise();
 }
 
 void KeyInput::FocusTheFocusForm() {
-  FormDot* dot = p_.formDot.get();
-  if (!dot) return;
-  dot->raise();
-  dot->activateWindow();
-  dot->setFocus();
+  focusForm_.raise();
+  focusForm_.activateWindow();
+  focusForm_.setFocus();
 }

@@ -12,5 +12,9 @@ void FlapPanel::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), colour_);
 }
 
-void FlapPanel::mousePressEvent(QMouseEvent*) { emit mousePressed(); }
-void FlapPanel::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+void FlapPanel::mousePressEvent(QMouseEvent*) {
+  emit mousePressed();
+}
+void FlapPanel::mouseMoveEvent(QMouseEvent*) {
+  emit mouseMoved();
+}

@@ -27,11 +27,13 @@ std::optional<PageEffect> parseEffect(const QString& content) {
 
 PageContent parsePage(const QString& text) {
   static const QRegularExpression meta(
-      R"re(<META\s+http-equiv\s*=\s*"\s*Page-Enter\s*"\s+content\s*=\s*"([^"]*)"\s*/?>)re", kOptions);
+      R"re(<META\s+http-equiv\s*=\s*"\s*Page-Enter\s*"\s+content\s*=\s*"([^"]*)"\s*/?>)re",
+      kOptions);
   static const QRegularExpression image(R"re(<img\s+src\s*=\s*"([^"]*)")re", kOptions);
   PageContent page;
   if (auto m = meta.match(text); m.hasMatch()) page.effect = parseEffect(m.captured(1));
-  if (auto m = image.match(text); m.hasMatch()) page.imagePath = pathFromAddress(m.captured(1).trimmed());
+  if (auto m = image.match(text); m.hasMatch())
+    page.imagePath = pathFromAddress(m.captured(1).trimmed());
   return page;
 }
 

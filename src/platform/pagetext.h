@@ -5,8 +5,8 @@
 #include <optional>
 
 struct PageEffect {
-  int transition = 0;     // 0 to 23 reveal, 24 blend
-  double seconds = 0.0;   // duration
+  int transition = 0;    // 0 to 23 reveal, 24 blend
+  double seconds = 0.0;  // duration
 };
 
 struct PageContent {

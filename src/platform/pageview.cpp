@@ -33,7 +33,7 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
   clock_ = [this] { return monotonic_.elapsed(); };
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::ClickFocus);  // a click takes the keyboard focus, as a browser does
-  setMouseTracking(true);  // moves over the slide stay here, as in a browser
+  setMouseTracking(true);          // moves over the slide stay here, as in a browser
   frameTimer_.setTimerType(Qt::PreciseTimer);
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60.0;
@@ -133,6 +133,12 @@ void PageView::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   event->accept();
 }
-void PageView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void PageView::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
-void PageView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+void PageView::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+}
+void PageView::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+}
+void PageView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+}

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Platform {
@@ -26,6 +27,8 @@ class Platform {
 
   // Lets pending events run to completion: up to n rounds, fewer once the queue is empty.
   virtual void yield(int times) = 0;
+  // Waits in a nested event loop, asleep between events, until done() holds.
+  virtual void waitUntil(const std::function<bool()>& done) = 0;
   // A short pause that keeps events flowing.
   virtual void pause(int milliseconds) = 0;
   // Ends the process at once; does not return in the real program.

@@ -1,23 +1,26 @@
 #include "platform/qtplatform.h"
 
+#include <unistd.h>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <QColorDialog>
 #include <QCursor>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
-#include <unistd.h>
 
 QSize QtPlatform::screenPixels() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize(800, 600);
 }
 
-std::optional<QPoint> QtPlatform::cursorPixels() { return QCursor::pos(); }
+std::optional<QPoint> QtPlatform::cursorPixels() {
+  return QCursor::pos();
+}
 
 void QtPlatform::moveCursorPixels(QPoint position) {
   // The window system keeps the cursor on the screen; clamp as it would.
@@ -39,7 +42,9 @@ bool ButtonLatch::eventFilter(QObject*, QEvent* event) {
   return false;
 }
 
-QtPlatform::QtPlatform() { QCoreApplication::instance()->installEventFilter(&latch_); }
+QtPlatform::QtPlatform() {
+  QCoreApplication::instance()->installEventFilter(&latch_);
+}
 
 // Qt tracks the buttons from the events it has delivered: the state as it is now, plus a
 // press since the last look, never a queue of clicks.
@@ -52,7 +57,9 @@ bool QtPlatform::rightButtonDown() {
   return QGuiApplication::mouseButtons().testFlag(Qt::RightButton) || latched;
 }
 
-void QtPlatform::beep() { QApplication::beep(); }
+void QtPlatform::beep() {
+  QApplication::beep();
+}
 
 bool QtPlatform::askYesNo(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No);
@@ -75,6 +82,10 @@ void QtPlatform::yield(int times) {
     }
     if (!dispatcher->processEvents(QEventLoop::AllEvents)) break;
   }
+}
+
+void QtPlatform::waitUntil(const std::function<bool()>& done) {
+  while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void QtPlatform::pause(int milliseconds) {

@@ -8,8 +8,10 @@
 class ButtonLatch : public QObject {
  public:
   bool take(Qt::MouseButton button);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   Qt::MouseButtons pressed_;
 };
@@ -26,6 +28,7 @@ class QtPlatform : public Platform {
   bool askYesNo(const QString& title, const QString& text) override;
   std::optional<QColor> chooseColour(const QColor& initial) override;
   void yield(int times) override;
+  void waitUntil(const std::function<bool()>& done) override;
   void pause(int milliseconds) override;
   void endProcess() override;
 

@@ -45,6 +45,17 @@ class ScriptedPlatform : public Platform {
     yields += times;
     QCoreApplication::processEvents();
   }
+  // Runs the events, and whatever the test scripted for the wait, until done() holds; gives up
+  // after a bound so that a test that forgot its script fails instead of hanging.
+  std::function<void()> whileWaiting;
+  int waits = 0;
+  void waitUntil(const std::function<bool()>& done) override {
+    for (int round = 0; round < 1000 && !done(); ++round) {
+      ++waits;
+      if (whileWaiting) whileWaiting();
+      QCoreApplication::processEvents();
+    }
+  }
   void pause(int milliseconds) override {
     pauses += milliseconds;
     QCoreApplication::processEvents();

@@ -1,25 +1,25 @@
 #include "settings/exithandler.h"
 
-#include "app/state.h"
+#include "core/state.h"
 #include "platform/platform.h"
 #include "settings/profile.h"
 #include "settings/settingsio.h"
 
 ExitHandler::ExitHandler(State& state, Platform& platform, const Paths& paths,
-                         std::function<void()> unloadAllForms)
+                         std::function<void()> unloadAllWindows)
     : state_(state),
       platform_(platform),
       paths_(paths),
-      unloadAllForms_(std::move(unloadAllForms)) {}
+      unloadAllWindows_(std::move(unloadAllWindows)) {}
 
 void ExitHandler::ExitProgram() {
   const ProfileFolders folders = profileFolders(state_, paths_);
-  if (state_.ExitOption == "restore previous") {
+  if (state_.ExitOption == ExitChoice::RestorePrevious) {
     deleteListedFiles(folders.settings);
     copyListedFiles(folders.backup, folders.settings);
-  } else if (state_.ExitOption == "clear") {
+  } else if (state_.ExitOption == ExitChoice::Clear) {
     deleteListedFiles(folders.settings);
   }
-  if (unloadAllForms_) unloadAllForms_();
+  if (unloadAllWindows_) unloadAllWindows_();
   platform_.endProcess();
 }

@@ -11,9 +11,9 @@ struct State;
 
 class ExitHandler {
  public:
-  // unloadAllForms closes the five windows in the order FormDot, Form2, Form3, Form0, Form1.
+  // unloadAllWindows closes every window of the program.
   ExitHandler(State& state, Platform& platform, const Paths& paths,
-              std::function<void()> unloadAllForms = {});
+              std::function<void()> unloadAllWindows = {});
 
   // Applies ExitOption to the profile in use, unloads the windows and ends the process.
   void ExitProgram();
@@ -22,5 +22,5 @@ class ExitHandler {
   State& state_;
   Platform& platform_;
   const Paths& paths_;
-  std::function<void()> unloadAllForms_;
+  std::function<void()> unloadAllWindows_;
 };

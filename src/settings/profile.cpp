@@ -1,10 +1,10 @@
 #include "settings/profile.h"
 
-#include "app/paths.h"
-#include "app/state.h"
+#include "core/paths.h"
+#include "core/state.h"
 
 ProfileFolders profileFolders(const State& state, const Paths& paths) {
-  if (state.UsingCdSettings == 1) return {paths.cdSettings(), paths.cdBackup()};
+  if (state.UsingCdSettings) return {paths.cdSettings(), paths.cdBackup()};
   if (state.ProgramFolder.isEmpty()) return {};
   return {Paths::programSettings(state.ProgramFolder), Paths::programBackup(state.ProgramFolder)};
 }

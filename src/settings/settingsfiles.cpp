@@ -4,16 +4,20 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/paths.h"
-#include "app/state.h"
+#include "core/paths.h"
+#include "core/state.h"
 #include "settings/linefmt.h"
 #include "settings/settingsio.h"
 #include "settings/settingsparse.h"
 
 namespace {
 
-const char* const kTransitionModes[] = {"screensaver only", "both", "slides only", "none"};
-const char* const kExitOptions[] = {"leave", "restore previous", "clear"};
+// The option buttons of each group, in the order of their lines in the file.
+constexpr TransitionPolicy kTransitionModes[] = {
+    TransitionPolicy::ScreensaverOnly, TransitionPolicy::Both, TransitionPolicy::SlidesOnly,
+    TransitionPolicy::None};
+constexpr ExitChoice kExitOptions[] = {ExitChoice::Leave, ExitChoice::RestorePrevious,
+                                       ExitChoice::Clear};
 
 QStringList readValues(const QString& path, bool* opened = nullptr) {
   const auto bytes = readFilePrefix(path);
@@ -70,7 +74,7 @@ void SettingsFiles::WriteTransitionsFile() {
 }
 
 void SettingsFiles::ReadTransitionsFile() {
-  state_.TransitionsLoading = 1;
+  state_.TransitionsLoading = true;
   bool opened = false;
   const QStringList values = readValues(settingsFile("transitions.txt"), &opened);
   state_.SelectedTransitions.fill(0);
@@ -85,11 +89,11 @@ void SettingsFiles::ReadTransitionsFile() {
     if (controls_.CheckTransSelect[k] == 1)
       state_.SelectedTransitions[++state_.SelectedTransitionCount] = k;
   controlsChanged();
-  state_.TransitionsLoading = 0;
+  state_.TransitionsLoading = false;
 }
 
 void SettingsFiles::WriteTransOptionsFile() {
-  if (state_.Loading == 1) return;
+  if (state_.Loading) return;
   writeWholeFile(settingsFile("transoptions.txt"), wordLine(controls_.OptionTransScreensaverOnly) +
                                                        wordLine(controls_.OptionTransBoth) +
                                                        wordLine(controls_.OptionTransSlidesOnly) +

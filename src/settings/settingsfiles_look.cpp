@@ -1,6 +1,6 @@
 // Stretching, the path caption and the two colours.
-#include "app/paths.h"
-#include "app/state.h"
+#include "core/paths.h"
+#include "core/state.h"
 #include "settings/linefmt.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsio.h"
@@ -19,7 +19,7 @@ std::optional<int> readColour(const QString& path) {
 
 void SettingsFiles::ReadNoStretchFile() {
   const bool noStretch = flagFilePresent(settingsFile("nostretch.txt"));
-  state_.StretchPictures = noStretch ? 0 : 1;
+  state_.StretchPictures = !noStretch;
   controls_.OptionStretchNo = noStretch;
   controls_.OptionStretchYes = !noStretch;
   controlsChanged();
@@ -27,7 +27,7 @@ void SettingsFiles::ReadNoStretchFile() {
 
 void SettingsFiles::ReadHidePathFile() {
   const bool hidden = flagFilePresent(settingsFile("hidepicpath.txt"));
-  state_.HidePath = hidden ? 1 : 0;
+  state_.HidePath = hidden;
   if (hidden && hooks_.CaptionCleared) hooks_.CaptionCleared();
 }
 

@@ -1,8 +1,8 @@
 // The start-up folder, the folder in use and the start-up steps that follow them.
 #include <QDir>
 
-#include "app/paths.h"
-#include "app/state.h"
+#include "core/paths.h"
+#include "core/state.h"
 #include "platform/filelist.h"
 #include "settings/linefmt.h"
 #include "settings/settingsfiles.h"
@@ -19,7 +19,7 @@ QByteArray startupFolderBytes(const SettingsControls& controls, int clearThumbs)
 }  // namespace
 
 void SettingsFiles::WriteStartupFolderFile() {
-  if (state_.Loading == 1) return;
+  if (state_.Loading) return;
   state_.ClearThumbsOnStart = 1;
   writeWholeFile(settingsFile("startupfolder.txt"), startupFolderBytes(controls_, 1));
 }
@@ -31,7 +31,7 @@ void SettingsFiles::ReadStartupFolderFile() {
   if (!values) {
     controls_.OptionProgramFolder = true;
     controls_.OptionLastFolderUsed = false;
-    state_.StartFromLastFolder = 0;
+    state_.StartFromLastFolder = false;
     controlsChanged();
     return;
   }
@@ -41,7 +41,7 @@ void SettingsFiles::ReadStartupFolderFile() {
   const bool programFolder = word == "True";
   controls_.OptionProgramFolder = programFolder;
   controls_.OptionLastFolderUsed = !programFolder;
-  state_.StartFromLastFolder = programFolder ? 0 : 1;
+  state_.StartFromLastFolder = !programFolder;
   controlsChanged();
 }
 
@@ -51,7 +51,7 @@ void SettingsFiles::ApplyStartupFolderChoice() {
     if (!state_.ProgramFolder.isEmpty()) deleteListedFiles(Paths::thumbnails(state_.ProgramFolder));
     writeWholeFile(settingsFile("startupfolder.txt"), startupFolderBytes(controls_, 0));
   }
-  if (state_.StartFromLastFolder == 1) {
+  if (state_.StartFromLastFolder) {
     ReadFolderInUseFile();
     state_.PictureFolder = state_.LastFolderUsed;
   }

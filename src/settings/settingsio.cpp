@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "app/paths.h"
+#include "core/paths.h"
 #include "platform/filelist.h"
 
 namespace {

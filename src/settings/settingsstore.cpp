@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/paths.h"
-#include "app/state.h"
+#include "core/paths.h"
+#include "core/state.h"
 #include "platform/platform.h"
 #include "settings/factorydefaults.h"
 #include "settings/profile.h"
@@ -36,7 +36,7 @@ void SettingsStore::ChooseSettingsLocation() {
     const bool deleted = QFile::remove(probe);
     writable = created && deleted;
   }
-  state_.UsingCdSettings = writable ? 0 : 1;
+  state_.UsingCdSettings = !writable;
   state_.SettingsFolder =
       writable ? Paths::programSettings(state_.ProgramFolder) : paths_.cdSettings();
 }

@@ -25,4 +25,6 @@ void CaptionStrip::paintEvent(QPaintEvent*) {
                    text_);
 }
 
-void CaptionStrip::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+void CaptionStrip::mouseMoveEvent(QMouseEvent*) {
+  emit mouseMoved();
+}

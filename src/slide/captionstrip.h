@@ -11,10 +11,19 @@ class CaptionStrip : public QWidget {
 
   void setBackColour(const QColor& colour);
   QColor backColour() const { return back_; }
-  void setTextColour(const QColor& colour) { fore_ = colour; update(); }
+  void setTextColour(const QColor& colour) {
+    fore_ = colour;
+    update();
+  }
   QColor textColour() const { return fore_; }
-  void clear() { text_.clear(); update(); }
-  void print(const QString& text) { text_ = text; update(); }
+  void clear() {
+    text_.clear();
+    update();
+  }
+  void print(const QString& text) {
+    text_ = text;
+    update();
+  }
   QString text() const { return text_; }
 
  signals:

@@ -3,15 +3,14 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "app/program.h"
+#include "core/colourvalue.h"
+#include "core/twips.h"
 #include "platform/bmpwriter.h"
-#include "platform/colourvalue.h"
-#include "platform/twips.h"
 #include "slide/slide.h"
 #include "slide/slideimage.h"
 
 ScreenGeometry Slide::geometry() const {
-  const State& s = p_.state;
+  const State& s = state_;
   return {s.ScreenWidth, s.ScreenHeight, s.MarginX, s.MarginY};
 }
 
@@ -21,7 +20,7 @@ void Slide::LoadPictureNormal(const QString& path) {
 }
 
 void Slide::SaveSlideBitmap(const QImage& canvas) {
-  QSaveFile file(p_.paths.slidePicture());
+  QSaveFile file(paths_.slidePicture());
   if (!file.open(QIODevice::WriteOnly)) return;
   if (writeBmp(file, canvas)) file.commit();
 }
@@ -30,13 +29,13 @@ void Slide::ComposeFittedPicture() {
   const QSize canvasTwips = fittedCanvasTwips(geometry());
   if (canvasTwips.isEmpty()) return;
   SaveSlideBitmap(composeFittedImage(PictureNormal.path, PictureNormal.info, canvasTwips,
-                                     colourOrWhite(p_.state.SurroundColour)));
+                                     colourOrWhite(state_.SurroundColour)));
 }
 
 void Slide::ComposeNaturalPicture() {
   const QSize areaTwips = naturalCanvasTwips(geometry());
   if (areaTwips.isEmpty()) return;
-  const QColor surround = colourOrWhite(p_.state.SurroundColour);
+  const QColor surround = colourOrWhite(state_.SurroundColour);
   // A picture that cannot be read shows the surround colour, never the previous picture.
   if (!PictureNormal.info.readable) return SaveSlideBitmap(surroundCanvas(areaTwips, surround));
 
@@ -45,12 +44,13 @@ void Slide::ComposeNaturalPicture() {
     case NaturalMode::HandOverToFitted:
       return ComposeFittedPicture();
     case NaturalMode::CopyFile: {
-      const QString target = p_.paths.slidePicture();
+      const QString target = paths_.slidePicture();
       QFile::remove(target);
-      QFile::copy(p_.state.CurrentPicturePath, target);
+      QFile::copy(state_.CurrentPicturePath, target);
       return;
     }
     case NaturalMode::Centre:
-      return SaveSlideBitmap(composeCentredImage(PictureNormal.path, plan.offset, areaTwips, surround));
+      return SaveSlideBitmap(
+          composeCentredImage(PictureNormal.path, plan.offset, areaTwips, surround));
   }
 }

@@ -2,13 +2,12 @@
 // the slide's page view.
 #include <QSaveFile>
 
-#include "app/form1.h"
-#include "app/program.h"
 #include "platform/filelist.h"
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 
-Slide::Slide(Program& program) : p_(program) {}
+Slide::Slide(State& state, const Paths& paths, MainView& view)
+    : state_(state), paths_(paths), view_(view) {}
 
 bool Slide::WritePage(const QString& path, const QString& text) {
   QSaveFile file(path);
@@ -17,17 +16,19 @@ bool Slide::WritePage(const QString& path, const QString& text) {
   return file.commit();
 }
 
-void Slide::WriteStartPage() { WritePage(p_.paths.slidePage(), pageText({}, p_.paths.slidePicture())); }
+void Slide::WriteStartPage() {
+  WritePage(paths_.slidePage(), pageText({}, paths_.slidePicture()));
+}
 
 void Slide::WriteSlidePage() {
-  const State& s = p_.state;
+  const State& s = state_;
   const QString transition =
-      s.UseTransition == 1 ? slideTransitionPart(s.CurrentTransition, s.TransitionSeconds) : QString();
-  WritePage(p_.paths.slidePage(), pageText(transition, p_.paths.slidePicture()));
+      s.UseTransition ? slideTransitionPart(s.CurrentTransition, s.TransitionSeconds) : QString();
+  WritePage(paths_.slidePage(), pageText(transition, paths_.slidePicture()));
 }
 
 void Slide::PickRandomTransition() {
-  State& s = p_.state;
+  State& s = state_;
   const double r = std::generate_canonical<double, 53>(random_);
   int position = int(r * s.SelectedTransitionCount + 1);
   position = std::clamp(position, 1, int(s.SelectedTransitions.size()) - 1);
@@ -35,41 +36,40 @@ void Slide::PickRandomTransition() {
 }
 
 void Slide::NavigateSlideAndWait() {
-  PageView* view = p_.form1->WebBrowserMain;
-  view->Navigate(Paths::fileAddress(p_.paths.slidePage()));
-  // The view loads synchronously; the wait lets nothing else of ours run meanwhile.
-  while (view->Busy()) {
-  }
+  // The view reads the page before it returns, so there is nothing left to wait for here.
+  view_.navigateSlide(Paths::fileAddress(paths_.slidePage()));
 }
 
 void Slide::LoadAndCompose(const QString& path) {
   LoadPictureNormal(path);
-  if (p_.state.StretchPictures == 1)
+  if (state_.StretchPictures)
     ComposeFittedPicture();
   else
     ComposeNaturalPicture();
 }
 
 void Slide::PresentPicture() {
-  LoadAndCompose(p_.state.CurrentPicturePath);
-  if (p_.state.UseTransition == 1) PickRandomTransition();
+  LoadAndCompose(state_.CurrentPicturePath);
+  if (state_.UseTransition) PickRandomTransition();
   WriteSlidePage();
   NavigateSlideAndWait();
 }
 
-void Slide::ListPictures() { File1 = listPictures(p_.state.PictureFolder); }
+void Slide::ListPictures() {
+  pictureFiles = listPictures(state_.PictureFolder);
+}
 
 void Slide::ShowFirstPicture() {
-  State& s = p_.state;
+  State& s = state_;
   ListPictures();
-  s.PictureCount = int(File1.size());
-  if (File1.isEmpty()) return ShowBlankPage();
-  s.CurrentPicturePath = Paths::join(s.PictureFolder, File1.first());
+  s.PictureCount = int(pictureFiles.size());
+  if (pictureFiles.isEmpty()) return ShowBlankPage();
+  s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles.first());
   LoadAndCompose(s.CurrentPicturePath);
-  p_.form1->WebBrowserMain->Navigate(Paths::fileAddress(p_.paths.slidePage()));
+  view_.navigateSlide(Paths::fileAddress(paths_.slidePage()));
 }
 
 void Slide::ShowBlankPage() {
-  WritePage(p_.paths.blankPage(), blankPageText());
-  p_.form1->WebBrowserMain->Navigate(p_.paths.blankPage());
+  WritePage(paths_.blankPage(), blankPageText());
+  view_.navigateSlide(paths_.blankPage());
 }

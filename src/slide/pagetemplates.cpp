@@ -64,4 +64,6 @@ QString pageText(const QString& transitionPart, const QString& bitmapPath) {
          kCrLf + bitmapPath + kCrLf + "\">" + kCrLf + TextHTM8 + kCrLf + kCrLf;
 }
 
-QString blankPageText() { return TextNull + kCrLf; }
+QString blankPageText() {
+  return TextNull + kCrLf;
+}

@@ -1,110 +1,106 @@
 #include "slide/poller.h"
 
+#include <algorithm>
 #include <climits>
 
-#include "app/form1.h"
-#include "app/program.h"
-#include "dialogs/form2.h"
-#include "dialogs/form3.h"
-#include "input/edges.h"
+#include "core/layout.h"
+#include "core/twips.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
 #include "slide/slide.h"
 
-void MousePoller::TimerMouse1Tick() {
-  State& s = p_.state;
-  if (s.TransPreviewBusy == 1 || s.ReminderPending == 1) return;
+MousePoller::MousePoller(State& state, Platform& platform, Slide& slide, MainView& view,
+                         PollerHooks hooks)
+    : state_(state), platform_(platform), slide_(slide), view_(view), hooks_(std::move(hooks)) {}
+
+void MousePoller::MouseTimerTick() {
+  if (state_.TransPreviewBusy || state_.ReminderPending) return;
   PollMouseButtons();
-  if (!p_.form1) return;  // the program ended during the poll
+  if (!view_.isOpen()) return;  // the program ended during the poll
   CountAutomaticShow();
 }
 
 void MousePoller::CountAutomaticShow() {
-  State& s = p_.state;
-  if (s.ScreensaverActive != 1) {
+  State& s = state_;
+  if (!s.ScreensaverActive) {
     s.SlideElapsedMs = 0;
     return;
   }
-  s.SlideElapsedMs += 100;
+  s.SlideElapsedMs += layout::kTickMs;
   if (s.SlideElapsedMs >= s.SlideIntervalMs) {
     s.SlideElapsedMs = 0;
-    s.StepDirection = "Right";
-    p_.slide->StepPicture();
+    s.StepDirection = Direction::Right;
+    slide_.StepPicture();
   }
 }
 
 bool MousePoller::PollerIdle() const {
-  const State& s = p_.state;
-  return s.ReminderPending == 1 || s.Loading == 1 || s.EdgeTrackingBusy == 1 ||
-         s.ThumbnailsShowing == 1 || (p_.form2 && p_.form2->isVisible()) ||
-         (p_.form3 && p_.form3->isVisible());
+  const State& s = state_;
+  return s.ReminderPending || s.Loading || s.EdgeTrackingBusy || s.ThumbnailsShowing ||
+         (hooks_.dialogShowing && hooks_.dialogShowing());
 }
 
 void MousePoller::PollMouseButtons() {
-  State& s = p_.state;
-  p_.platform.yield(1000);
-  if (PollerIdle() || !p_.form1) return;
-  if (s.ColourDialogOpen == 1) return;
-  if (const auto cursor = p_.platform.cursorPixels()) {
+  State& s = state_;
+  platform_.yield(1000);
+  if (PollerIdle() || !view_.isOpen()) return;
+  if (s.ColourDialogOpen) return;
+  if (const auto cursor = platform_.cursorPixels()) {
     s.MouseX = pixelsToTwips(cursor->x());
     s.MouseY = pixelsToTwips(cursor->y());
   }
-  p_.platform.yield(1);
-  if (p_.platform.leftButtonDown())
+  platform_.yield(1);
+  if (platform_.leftButtonDown())
     HandleLeftButton();
   else
     HandleLeftButtonUp();
 }
 
-void MousePoller::Step(const char* direction) {
-  State& s = p_.state;
-  if (s.ClickArmed == 0) {
+void MousePoller::Step(Direction direction) {
+  State& s = state_;
+  if (!s.ClickArmed) {
     s.StepDirection = direction;
-    p_.slide->StepPicture();
+    slide_.StepPicture();
   }
-  s.ButtonHeld = 1;
-  s.StepDirection = "";
+  s.ButtonHeld = true;
+  s.StepDirection = Direction::None;
 }
 
 void MousePoller::HandleLeftButton() {
-  State& s = p_.state;
-  if (s.HelpPanelOpen == 1 || s.TransitionsPanelOpen == 1 || s.OptionsPanelOpen == 1) {
-    if (s.ScreensaverActive == 1) {  // the click only stops the automatic show
-      s.ScreensaverActive = 0;
-      p_.platform.yield(1);
+  State& s = state_;
+  if (s.HelpPanelOpen || s.TransitionsPanelOpen || s.OptionsPanelOpen) {
+    if (s.ScreensaverActive) {  // the click only stops the automatic show
+      s.ScreensaverActive = false;
+      platform_.yield(1);
     } else {
-      s.ButtonHeld = 1;
+      s.ButtonHeld = true;
     }
     return;
   }
-  Step("Left");
+  Step(Direction::Left);
 }
 
 void MousePoller::HandleLeftButtonUp() {
-  State& s = p_.state;
-  if (s.ButtonHeld == 1) {  // a button was just released
-    s.ReminderShown = 0;
-    s.ButtonHeld = 0;
+  State& s = state_;
+  if (s.ButtonHeld) {  // a button was just released
+    s.ReminderShown = false;
+    s.ButtonHeld = false;
     return;
   }
-  if (p_.platform.rightButtonDown()) {  // the open panels are not consulted for the right button
-    Step("Right");
+  if (platform_.rightButtonDown()) {  // the open panels are not consulted for the right button
+    Step(Direction::Right);
     return;
   }
-  s.EdgeTrackingBusy = 1;
-  p_.edges->TrackMouseAtEdges();
-  s.EdgeTrackingBusy = 0;
+  BusyFlag busy(s.EdgeTrackingBusy);
+  if (hooks_.trackEdges) hooks_.trackEdges();
 }
 
 void MousePoller::ComputeSlideInterval() {
-  State& s = p_.state;
-  const long long ms = 1000LL * s.SlideSeconds;
-  s.SlideIntervalMs = int(std::clamp<long long>(ms, INT_MIN, INT_MAX));
+  const long long ms = 1000LL * state_.SlideSeconds;
+  state_.SlideIntervalMs = int(std::clamp<long long>(ms, INT_MIN, INT_MAX));
 }
 
 void MousePoller::TimerForTransitionsTick() {
-  State& s = p_.state;
-  if (s.TransPreviewBusy == 0) return;
-  s.TransClickElapsedMs += 100;
-  s.ClickArmed = 0;
+  if (!state_.TransPreviewBusy) return;
+  state_.TransClickElapsedMs += layout::kTickMs;
+  state_.ClickArmed = false;
 }

@@ -3,13 +3,27 @@
 // pressed button into a step, lets the edge tracking run when no button is down, and counts
 // the automatic show's interval.
 
-class Program;
+#include <functional>
+
+#include "core/mainview.h"
+#include "core/state.h"
+
+class Platform;
+class Slide;
+
+// What the poller asks of the parts above it.
+struct PollerHooks {
+  // True while a dialog window (the reminder, the folder chooser) is on screen.
+  std::function<bool()> dialogShowing;
+  // The edge tracking, run at a tick with no button down.
+  std::function<void()> trackEdges;
+};
 
 class MousePoller {
  public:
-  explicit MousePoller(Program& program) : p_(program) {}
+  MousePoller(State& state, Platform& platform, Slide& slide, MainView& view, PollerHooks hooks);
 
-  void TimerMouse1Tick();
+  void MouseTimerTick();
   void PollMouseButtons();
   void ComputeSlideInterval();
   void TimerForTransitionsTick();
@@ -18,8 +32,12 @@ class MousePoller {
   bool PollerIdle() const;
   void HandleLeftButton();
   void HandleLeftButtonUp();
-  void Step(const char* direction);
+  void Step(Direction direction);
   void CountAutomaticShow();
 
-  Program& p_;
+  State& state_;
+  Platform& platform_;
+  Slide& slide_;
+  MainView& view_;
+  PollerHooks hooks_;
 };

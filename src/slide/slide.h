@@ -4,16 +4,24 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <random>
 
+#include "core/mainview.h"
+#include "core/paths.h"
+#include "core/state.h"
 #include "platform/pictureloader.h"
 #include "slide/composition.h"
 
-class Program;
+// Whether a step shows its effect for a transition mode and the show's state; nothing for a
+// mode that presents no picture at all.
+std::optional<bool> transitionFor(TransitionPolicy mode, bool screensaverActive);
+// The picture index after a step, wrapping around at both ends.
+int steppedIndex(int index, int count, Direction direction);
 
 class Slide {
  public:
-  explicit Slide(Program& program);
+  Slide(State& state, const Paths& paths, MainView& view);
 
   // Composers: the picture is already in PictureNormal.
   void ComposeFittedPicture();
@@ -37,7 +45,7 @@ class Slide {
   void ListPictures();
 
   // The picture list, as last read.
-  QStringList File1;
+  QStringList pictureFiles;
 
   // The loaded picture: its path and upright size (pixels); decoded by the composers at the
   // size they show it.
@@ -58,6 +66,8 @@ class Slide {
   bool WritePage(const QString& path, const QString& text);
   void NavigateSlideAndWait();
 
-  Program& p_;
+  State& state_;
+  const Paths& paths_;
+  MainView& view_;
   std::mt19937 random_{5489u};  // fixed seed: every run draws the same sequence
 };

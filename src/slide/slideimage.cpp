@@ -2,12 +2,16 @@
 
 #include <QPainter>
 
-#include "platform/twips.h"
+#include "core/twips.h"
 #include "slide/composition.h"
 
 namespace {
-QSize pixelsOf(QSize twips) { return {twipSizeToPixels(twips.width()), twipSizeToPixels(twips.height())}; }
-QPoint pixelsAt(QPoint twips) { return {twipsToPixels(twips.x()), twipsToPixels(twips.y())}; }
+QSize pixelsOf(QSize twips) {
+  return {twipSizeToPixels(twips.width()), twipSizeToPixels(twips.height())};
+}
+QPoint pixelsAt(QPoint twips) {
+  return {twipsToPixels(twips.x()), twipsToPixels(twips.y())};
+}
 
 QImage drawOn(QImage canvas, QPoint at, const QImage& picture) {
   QPainter painter(&canvas);

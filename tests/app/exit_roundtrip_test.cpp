@@ -2,10 +2,11 @@
 // leave with each settings-on-exit choice, and start again.
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
+#include "support/enumnames.h"
 #include "support/fixtures.h"
 
 using fixtures::ProgramFixture;
@@ -15,20 +16,25 @@ namespace {
 // Starts a fresh program over the fixture's folders.
 Program& start(ProgramFixture& f) {
   Program& p = f.make();
-  EXPECT_TRUE(p.startup->LoadForm1());
+  EXPECT_TRUE(p.startup->LoadMainWindow());
   return p;
 }
 
 void chooseExit(Program& p, int button, const char* option) {
   p.files->controls().selectExitOption(button);
   p.files->WriteExitOptionsFile();
-  p.state.ExitOption = option;
+  p.state.ExitOption = exitNamed(option);
 }
 
 }  // namespace
 
 TEST(ExitRoundTrip, EachChoiceThroughRealFiles) {
-  struct Case { int button; const char* option; int slideSecondsNextRun; const char* exitNextRun; };
+  struct Case {
+    int button;
+    const char* option;
+    int slideSecondsNextRun;
+    const char* exitNextRun;
+  };
   const Case cases[] = {
       {0, "leave", 9, "leave"},
       // The backup of this run's start holds the settings of the first run: 7 seconds, and
@@ -45,7 +51,7 @@ TEST(ExitRoundTrip, EachChoiceThroughRealFiles) {
       p.files->WriteTimingFile();
       p.exit->ExitProgram();
       EXPECT_TRUE(f.platform.ended);
-      EXPECT_FALSE(p.form1) << "the windows are unloaded before the process ends";
+      EXPECT_FALSE(p.mainWindow->isOpen()) << "the windows are unloaded before the process ends";
     }
     {  // second run: change to 9 seconds and leave with the choice
       Program& p = start(f);
@@ -57,7 +63,7 @@ TEST(ExitRoundTrip, EachChoiceThroughRealFiles) {
     }
     Program& p = start(f);
     EXPECT_EQ(p.state.SlideSeconds, c.slideSecondsNextRun) << c.option;
-    EXPECT_EQ(p.state.ExitOption, c.exitNextRun) << c.option;
+    EXPECT_EQ(p.state.ExitOption, exitNamed(c.exitNextRun)) << c.option;
   }
 }
 

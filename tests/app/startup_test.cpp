@@ -1,8 +1,9 @@
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
-#include "app/startup.h"
-#include "input/formdot.h"
+#include "app/mainwindow.h"
+#include "input/focusform.h"
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
@@ -17,7 +18,7 @@ TEST(StartUp, ShowsTheFirstPictureOn800x600) {
   savePicture(f.programFolder, "a-first.jpg", {1600, 1200}, QColor(255, 128, 0));
   savePicture(f.programFolder, "c-third.gif.bmp", {300, 300}, Qt::green, "BMP");
   Program& p = f.make();
-  ASSERT_TRUE(p.startup->LoadForm1());
+  ASSERT_TRUE(p.startup->LoadMainWindow());
 
   const State& s = p.state;
   EXPECT_EQ(s.ScreenWidth, 12000);
@@ -38,27 +39,27 @@ TEST(StartUp, ShowsTheFirstPictureOn800x600) {
   EXPECT_NEAR(middle.blue(), 0, 10);
 
   // The page view shows that bitmap at its own size, on white, at the slide's place.
-  PageView* view = p.form1->WebBrowserMain;
+  PageView* view = p.mainWindow->slideView;
   EXPECT_TRUE(view->isVisible());
   EXPECT_EQ(view->geometry(), QRect(12, 14, 776, 572));
   EXPECT_EQ(view->currentImagePath(), p.paths.slidePicture());
   const QImage frame = view->currentFrame();
   EXPECT_EQ(frame.pixelColor(386, 289), middle);
   EXPECT_EQ(frame.pixelColor(775, 300), QColor(Qt::white)) << "right of the 773-pixel bitmap";
-  EXPECT_EQ(p.form1->Picture1->geometry(), QRect(12, 586, 776, 14));
-  EXPECT_EQ(p.form1->Picture1->text(), " " + (f.programFolder + "/a-first.jpg").toLower());
-  EXPECT_TRUE(p.form1->isVisible());
-  EXPECT_TRUE(p.formDot->isVisible());
-  EXPECT_FALSE(p.form1->PictureHourGlass->isVisible());
+  EXPECT_EQ(p.mainWindow->captionStrip->geometry(), QRect(12, 586, 776, 14));
+  EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + (f.programFolder + "/a-first.jpg").toLower());
+  EXPECT_TRUE(p.mainWindow->isVisible());
+  EXPECT_TRUE(p.focusForm->isVisible());
+  EXPECT_FALSE(p.mainWindow->PictureHourGlass->isVisible());
 }
 
 TEST(StartUp, EmptyFolderShowsTheBlankPage) {
   ProgramFixture f;
   Program& p = f.make();
-  ASSERT_TRUE(p.startup->LoadForm1());
+  ASSERT_TRUE(p.startup->LoadMainWindow());
   EXPECT_EQ(p.state.PictureCount, 0);
-  EXPECT_EQ(p.form1->WebBrowserMain->currentPage(), p.paths.blankPage());
-  EXPECT_EQ(p.form1->WebBrowserMain->currentFrame().pixelColor(10, 10), QColor(Qt::white));
+  EXPECT_EQ(p.mainWindow->slideView->currentPage(), p.paths.blankPage());
+  EXPECT_EQ(p.mainWindow->slideView->currentFrame().pixelColor(10, 10), QColor(Qt::white));
 }
 
 TEST(StartUp, AsksAboutUnusualScreens) {
@@ -70,28 +71,31 @@ TEST(StartUp, AsksAboutUnusualScreens) {
     ProgramFixture f(QSize(1280, 1024));
     f.platform.answerYes = false;
     Program& p = f.make();
-    EXPECT_TRUE(p.startup->LoadForm1()) << "No goes on";
+    EXPECT_TRUE(p.startup->LoadMainWindow()) << "No goes on";
     EXPECT_EQ(f.platform.questions, QStringList{"Quorvex Rerivaded Screensaver|" + text});
-    EXPECT_EQ(p.form1->WebBrowserMain->size(), QSize(1256, 996));
+    EXPECT_EQ(p.mainWindow->slideView->size(), QSize(1256, 996));
     EXPECT_FALSE(f.platform.ended);
   }
   {
     ProgramFixture f(QSize(1280, 1024));
     f.platform.answerYes = true;
     Program& p = f.make();
-    EXPECT_FALSE(p.startup->LoadForm1());
+    EXPECT_FALSE(p.startup->LoadMainWindow());
     EXPECT_TRUE(f.platform.ended);
     EXPECT_FALSE(QFile::exists(p.paths.slidePage())) << "Yes ends before anything is written";
   }
   for (QSize standard : {QSize(640, 480), QSize(800, 600), QSize(1024, 768)}) {
     ProgramFixture f(standard);
-    f.make().startup->LoadForm1();
+    f.make().startup->LoadMainWindow();
     EXPECT_TRUE(f.platform.questions.isEmpty()) << standard.width();
   }
 }
 
 TEST(StartUp, ProgramFolderLosesAtMostTwoTrailingSeparators) {
-  struct Case { const char* given; const char* expected; };
+  struct Case {
+    const char* given;
+    const char* expected;
+  };
   for (const Case& c : {Case{"/opt/kavel", "/opt/kavel"}, Case{"/opt/kavel/", "/opt/kavel"},
                         Case{"/opt/kavel///", "/opt/kavel/"}, Case{"/", ""}})
     EXPECT_EQ(trimProgramFolder(c.given), c.expected) << c.given;

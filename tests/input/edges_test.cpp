@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "input/formdot.h"
-#include "input/virtualkeys.h"
+#include "core/virtualkeys.h"
+#include "input/focusform.h"
 #include "inputfixture.h"
-#include "thumbnails/form0.h"
+#include "thumbnails/thumbnailindexwindow.h"
 
 namespace {
 
-enum Flap { None, Options, Transitions, Help, Index };
+enum Opened { None, Options, Transitions, Help, Index };
 
-Flap opened(InputFixture& f) {
+Opened opened(InputFixture& f) {
   const State& s = f.state();
   if (s.OptionsPanelOpen) return Options;
   if (s.TransitionsPanelOpen) return Transitions;
@@ -21,16 +21,27 @@ Flap opened(InputFixture& f) {
 }  // namespace
 
 TEST(Edges, ZonesOn800x600) {
-  struct Case { int x, y; Flap flap; QPoint cursor; };
+  struct Case {
+    int x, y;
+    Opened flap;
+    QPoint cursor;
+  };
   const Case cases[] = {
-      {0, 300, Options, {32, 300}},         {11, 300, Options, {32, 300}},
-      {12, 300, None, {}},                  {752, 300, None, {}},
-      {753, 300, Transitions, {764, 300}},  {787, 300, Transitions, {764, 300}},
-      {788, 300, None, {}},                 // the right margin is the main window's route
-      {400, 572, None, {}},                 {400, 573, Help, {400, 566}},
-      {400, 585, Help, {400, 566}},         {400, 586, None, {}},  // the caption strip's route
-      {400, 0, Index, {}},                  {400, 13, Index, {}},
-      {400, 14, None, {}},                  {400, 300, None, {}},
+      {0, 300, Options, {32, 300}},
+      {11, 300, Options, {32, 300}},
+      {12, 300, None, {}},
+      {752, 300, None, {}},
+      {753, 300, Transitions, {764, 300}},
+      {787, 300, Transitions, {764, 300}},
+      {788, 300, None, {}},  // the right margin is the main window's route
+      {400, 572, None, {}},
+      {400, 573, Help, {400, 566}},
+      {400, 585, Help, {400, 566}},
+      {400, 586, None, {}},  // the caption strip's route
+      {400, 0, Index, {}},
+      {400, 13, Index, {}},
+      {400, 14, None, {}},
+      {400, 300, None, {}},
   };
   for (const Case& c : cases) {
     InputFixture f;
@@ -46,7 +57,10 @@ TEST(Edges, ZonesOn800x600) {
 }
 
 TEST(Edges, BandsOn640x480) {
-  struct Case { int x, y; Flap flap; };
+  struct Case {
+    int x, y;
+    Opened flap;
+  };
   const Case cases[] = {{592, 200, None}, {593, 200, Transitions}, {627, 200, Transitions},
                         {628, 200, None}, {300, 452, None},        {300, 453, Help},
                         {300, 465, Help}, {300, 466, None}};
@@ -58,17 +72,28 @@ TEST(Edges, BandsOn640x480) {
 }
 
 TEST(Edges, ClosingBands) {
-  struct Case { Flap open; int x, y; bool closes; };
+  struct Case {
+    Opened open;
+    int x, y;
+    bool closes;
+  };
   const Case cases[] = {
-      {Options, 197, 300, false},  {Options, 198, 300, true},   {Options, 0, 300, false},
-      {Transitions, 602, 300, true}, {Transitions, 603, 300, false},
+      {Options, 197, 300, false},
+      {Options, 198, 300, true},
+      {Options, 0, 300, false},
+      {Transitions, 602, 300, true},
+      {Transitions, 603, 300, false},
       {Transitions, 100, 300, false},  // over the options area: stays, and options stays shut
-      {Help, 400, 400, true},      {Help, 400, 401, false},     {Help, 400, 199, false},
-      {Help, 400, 5, false},       // the top band does nothing while help is open
+      {Help, 400, 400, true},
+      {Help, 400, 401, false},
+      {Help, 400, 199, false},
+      {Help, 400, 5, false},  // the top band does nothing while help is open
   };
   for (const Case& c : cases) {
     InputFixture f;
-    f.trackAt(c.open == Options ? 0 : c.open == Transitions ? 770 : 400,
+    f.trackAt(c.open == Options       ? 0
+              : c.open == Transitions ? 770
+                                      : 400,
               c.open == Help ? 580 : 300);
     ASSERT_EQ(opened(f), c.open);
     f.trackAt(c.x, c.y);
@@ -83,7 +108,7 @@ TEST(Edges, TopEdgeStopsTheShowAlsoWithTransitionsOpen) {
   f.trackAt(400, 5);
   EXPECT_EQ(f.state().ThumbnailsShowing, 1);
   EXPECT_EQ(f.state().ScreensaverActive, 0);
-  EXPECT_TRUE(f.program->form0->isVisible());
+  EXPECT_TRUE(f.program->thumbnailIndexWindow->isVisible());
 }
 
 TEST(Edges, ParkedCursorOpensNothingUntilItComesBack) {
@@ -103,8 +128,8 @@ TEST(Edges, ParkedCursorOpensNothingUntilItComesBack) {
 
 TEST(Edges, TimingWarningSuspendsTrackingAndHidesOnMove) {
   InputFixture f;
-  f.form1().Picture3->show();
-  f.form1().PictureTimingWarning->show();
+  f.mainWindow().transitionsPanel->show();
+  f.mainWindow().PictureTimingWarning->show();
   f.trackAt(0, 300);
   EXPECT_EQ(opened(f), None);
   f.program->edges->TimingWarningMouseMove();
@@ -115,15 +140,15 @@ TEST(Edges, TimingWarningSuspendsTrackingAndHidesOnMove) {
 TEST(Edges, MainWindowAndCaptionRoutes) {
   InputFixture f;
   State& s = f.state();
-  f.program->edges->Form1MouseMove(11900, 3000);  // the strip right of the slide
+  f.program->edges->MainWindowMouseMove(11900, 3000);  // the strip right of the slide
   EXPECT_EQ(opened(f), Transitions);
   EXPECT_TRUE(f.platform.cursorMoves.empty()) << "this route does not move the cursor";
   f.program->edges->CaptionMouseMove();
   EXPECT_EQ(opened(f), Help);
-  EXPECT_FALSE(f.form1().Picture3->isVisible());
+  EXPECT_FALSE(f.mainWindow().transitionsPanel->isVisible());
   s.ClickArmed = 1;
   f.program->edges->CloseAllFlaps();
-  f.program->edges->Form1MouseMove(11900, 3000);
+  f.program->edges->MainWindowMouseMove(11900, 3000);
   EXPECT_EQ(opened(f), None) << "the main window's route waits for the first click";
 }
 
@@ -136,5 +161,5 @@ TEST(Edges, PanelSurfaces) {
   f.trackAt(400, 580);
   f.program->edges->OptionsPanelMouseMove();
   EXPECT_EQ(s.HelpPanelOpen, 0);
-  EXPECT_FALSE(f.form1().Picture2->isVisible());
+  EXPECT_FALSE(f.mainWindow().helpPanel->isVisible());
 }

@@ -2,12 +2,13 @@
 // A started program over three pictures, with the first click already made, for driving the
 // poller, the keys and the edge tracking through the scripted platform.
 
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "input/edges.h"
 #include "input/keys.h"
 #include "slide/poller.h"
 #include "slide/slide.h"
+#include "support/enumnames.h"
 #include "support/fixtures.h"
 
 struct InputFixture : fixtures::ProgramFixture {
@@ -16,15 +17,15 @@ struct InputFixture : fixtures::ProgramFixture {
       fixtures::savePicture(programFolder, QString("pic%1.jpg").arg(i), {320, 240},
                             QColor(40 * i, 100, 200));
     make();
-    program->startup->LoadForm1();
-    program->form1->TimerMouse1.stop();  // the tests tick by hand
+    program->startup->LoadMainWindow();
+    program->mainWindow->mouseTimer.stop();  // the tests tick by hand
     state().ClickArmed = 0;
-    state().TransitionMode = "none";
+    state().TransitionMode = TransitionPolicy::None;
   }
   void tick(int times = 1) {
-    for (int i = 0; i < times; ++i) program->poller->TimerMouse1Tick();
+    for (int i = 0; i < times; ++i) program->poller->MouseTimerTick();
   }
-  void key(int code) { program->keys->FormDotKeyDown(code); }
+  void key(int code) { program->keys->FocusFormKeyDown(code); }
   // Runs the edge tracking with the cursor at a pixel position.
   void trackAt(int px, int py) {
     state().MouseX = px * 15;
@@ -32,5 +33,5 @@ struct InputFixture : fixtures::ProgramFixture {
     program->edges->TrackMouseAtEdges();
   }
   QByteArray slideBytes() { return fixtures::readAll(program->paths.slidePicture()); }
-  Form1& form1() { return *program->form1; }
+  MainWindow& mainWindow() { return *program->mainWindow; }
 };

@@ -3,17 +3,21 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "input/formdot.h"
-#include "input/virtualkeys.h"
+#include "core/virtualkeys.h"
+#include "input/focusform.h"
 #include "inputfixture.h"
-#include "thumbnails/form0.h"
+#include "support/enumnames.h"
+#include "thumbnails/thumbnailindexwindow.h"
 
 TEST(Keys, ArrowsStepUnlessTheOptionsPanelIsOpen) {
   InputFixture f;
   State& s = f.state();
-  struct Case { int key; int expected; };
-  for (const Case& c : {Case{vk::Right, 1}, Case{vk::Down, 2}, Case{vk::Down, 0},
-                        Case{vk::Left, 2}, Case{vk::Up, 1}}) {
+  struct Case {
+    int key;
+    int expected;
+  };
+  for (const Case& c : {Case{vk::Right, 1}, Case{vk::Down, 2}, Case{vk::Down, 0}, Case{vk::Left, 2},
+                        Case{vk::Up, 1}}) {
     f.key(c.key);
     EXPECT_EQ(s.PictureIndex, c.expected) << c.key;
   }
@@ -33,17 +37,17 @@ TEST(Keys, EnterHidesAndShowsTheCaptionAndRemembersIt) {
   State& s = f.state();
   const QString flag = s.SettingsFolder + "/hidepicpath.txt";
   s.ScreensaverActive = 1;
-  f.form1().Picture4->show();
+  f.mainWindow().optionsPanel->show();
   s.OptionsPanelOpen = 1;
   f.key(vk::Enter);
   EXPECT_EQ(s.HidePath, 1);
-  EXPECT_TRUE(f.form1().Picture1->text().isEmpty());
+  EXPECT_TRUE(f.mainWindow().captionStrip->text().isEmpty());
   EXPECT_TRUE(QFile::exists(flag));
-  EXPECT_FALSE(f.form1().Picture4->isVisible());
+  EXPECT_FALSE(f.mainWindow().optionsPanel->isVisible());
   EXPECT_EQ(s.OptionsPanelOpen, 1) << "the panel's flag keeps its value";
   f.key(vk::Enter);
   EXPECT_EQ(s.HidePath, 0);
-  EXPECT_TRUE(f.form1().Picture1->text().endsWith("pic0.jpg"));
+  EXPECT_TRUE(f.mainWindow().captionStrip->text().endsWith("pic0.jpg"));
   EXPECT_FALSE(QFile::exists(flag));
   EXPECT_EQ(s.ScreensaverActive, 1) << "Enter leaves the show running";
 }
@@ -56,9 +60,12 @@ TEST(Keys, ShowStartsAndStopsAndOtherKeysStopIt) {
   f.key(vk::S);
   EXPECT_EQ(s.ScreensaverActive, 0);
   EXPECT_EQ(f.platform.beeps, 2);
-  struct Case { int key; int running; };
-  for (const Case& c : {Case{'X', 0}, Case{vk::F1, 0}, Case{vk::Enter, 1}, Case{vk::C, 1},
-                        Case{vk::Right, 0}}) {
+  struct Case {
+    int key;
+    int running;
+  };
+  for (const Case& c :
+       {Case{'X', 0}, Case{vk::F1, 0}, Case{vk::Enter, 1}, Case{vk::C, 1}, Case{vk::Right, 0}}) {
     s.ScreensaverActive = 1;
     f.key(c.key);
     EXPECT_EQ(s.ScreensaverActive, c.running) << c.key;
@@ -72,7 +79,7 @@ TEST(Keys, HomeShowsTheThumbnailIndex) {
   f.key(vk::Home);
   EXPECT_EQ(f.state().ThumbnailsShowing, 1);
   EXPECT_EQ(f.state().ScreensaverActive, 0);
-  EXPECT_TRUE(f.program->form0->isVisible());
+  EXPECT_TRUE(f.program->thumbnailIndexWindow->isVisible());
 }
 
 TEST(Keys, CParksTheCursorInTheCorner) {
@@ -89,7 +96,7 @@ TEST(Keys, EscapeAndEndEndTheProgram) {
     InputFixture f;
     f.key(key);
     EXPECT_TRUE(f.platform.ended) << key;
-    EXPECT_FALSE(f.program->form1);
+    EXPECT_FALSE(f.program->mainWindow->isOpen());
   }
 }
 
@@ -98,13 +105,13 @@ TEST(Keys, DroppedWhileBusyAndWhileTheReminderIsPending) {
   State& s = f.state();
   s.KeyBusy = 1;
   f.key(vk::Right);
-  f.program->keys->Form1KeyDown(vk::Right);
+  f.program->keys->MainWindowKeyDown(vk::Right);
   EXPECT_EQ(s.PictureIndex, 0);
   s.KeyBusy = 0;
   s.ReminderPending = 1;
   f.key(vk::Right);
   EXPECT_EQ(s.PictureIndex, 0) << "the focus form ignores keys";
-  f.program->keys->Form1KeyDown(vk::Right);
+  f.program->keys->MainWindowKeyDown(vk::Right);
   EXPECT_EQ(s.PictureIndex, 1) << "the main window has no such guard";
   // Keys that arrive while one is handled are dropped: a key press from inside a step.
   s.ReminderPending = 0;
@@ -122,23 +129,23 @@ TEST(Keys, F1OpensHelpOnlyAfterTheFirstClick) {
   s.ClickArmed = 0;
   f.key(vk::F1);
   EXPECT_EQ(s.HelpPanelOpen, 1);
-  EXPECT_TRUE(f.form1().Picture2->isVisible());
+  EXPECT_TRUE(f.mainWindow().helpPanel->isVisible());
   // Half the slide's width, 1500 twips below the panel's top (8790 - 2775 + 1500).
   EXPECT_EQ(f.platform.cursorMoves.back(), QPoint(388, 501));
   EXPECT_EQ(s.MouseY, 7515);
   EXPECT_EQ(s.EdgeTrackingBusy, 0);
   f.key(vk::F1);
   EXPECT_EQ(s.HelpPanelOpen, 0);
-  EXPECT_FALSE(f.form1().Picture2->isVisible());
+  EXPECT_FALSE(f.mainWindow().helpPanel->isVisible());
 }
 
 TEST(Keys, RealKeyEventsReachTheDispatcher) {
   InputFixture f;
   QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-  QApplication::sendEvent(f.program->formDot.get(), &right);
+  QApplication::sendEvent(f.program->focusForm.get(), &right);
   EXPECT_EQ(f.state().PictureIndex, 1);
   QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, "s");
-  QApplication::sendEvent(f.program->form1.get(), &s);
+  QApplication::sendEvent(f.program->mainWindow.get(), &s);
   EXPECT_EQ(f.state().ScreensaverActive, 1);
 }
 
@@ -146,22 +153,23 @@ TEST(FocusForm, FirstClickOnTheSlideStepsThroughTheFocusLoss) {
   InputFixture f;
   State& s = f.state();
   s.ClickArmed = 1;
-  f.program->formDot->activateWindow();
-  f.program->formDot->setFocus();
+  f.program->focusForm->activateWindow();
+  f.program->focusForm->setFocus();
   QApplication::processEvents();
-  ASSERT_TRUE(f.program->formDot->hasFocus());
+  ASSERT_TRUE(f.program->focusForm->hasFocus());
 
   f.platform.left = true;  // the press, as the system reports the buttons
-  PageView* slide = f.form1().WebBrowserMain;
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), slide->mapToGlobal(QPointF(100, 100)),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  PageView* slide = f.mainWindow().slideView;
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100),
+                    slide->mapToGlobal(QPointF(100, 100)), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(slide, &press);
   QApplication::processEvents();
   EXPECT_EQ(s.ClickArmed, 0);
-  EXPECT_EQ(s.StepDirection, "Left");
+  EXPECT_EQ(s.StepDirection, Direction::Left);
   EXPECT_EQ(s.PictureIndex, 2);
   // Later clicks are the poller's: the focus loss no longer steps.
-  f.program->keys->FormDotLostFocus();
+  f.program->keys->FocusFormLostFocus();
   EXPECT_EQ(s.PictureIndex, 2);
 }
 
@@ -170,8 +178,8 @@ TEST(FocusForm, FocusLossWithoutButtonsShowsTheCurrentPictureAgain) {
   State& s = f.state();
   s.ClickArmed = 1;
   s.PictureIndex = 1;
-  s.StepDirection = "";
-  f.program->keys->FormDotLostFocus();
+  s.StepDirection = Direction::None;
+  f.program->keys->FocusFormLostFocus();
   EXPECT_EQ(s.ClickArmed, 0);
   EXPECT_EQ(s.PictureIndex, 1);
   EXPECT_TRUE(s.CurrentPicturePath.endsWith("pic1.jpg"));
@@ -180,13 +188,13 @@ TEST(FocusForm, FocusLossWithoutButtonsShowsTheCurrentPictureAgain) {
 TEST(Keys, TheIndexWindowClosesOnAReleaseAndEscapeEndsTheProgram) {
   InputFixture f;
   f.key(vk::Home);
-  ASSERT_TRUE(f.program->form0->isVisible());
+  ASSERT_TRUE(f.program->thumbnailIndexWindow->isVisible());
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(f.program->form0.get(), &release);
-  EXPECT_FALSE(f.program->form0->isVisible());
+  QApplication::sendEvent(f.program->thumbnailIndexWindow.get(), &release);
+  EXPECT_FALSE(f.program->thumbnailIndexWindow->isVisible());
   EXPECT_EQ(f.state().ThumbnailsShowing, 0);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(f.program->form0.get(), &escape);
+  QApplication::sendEvent(f.program->thumbnailIndexWindow.get(), &escape);
   EXPECT_TRUE(f.platform.ended);
 }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/form3.h"
+#include "dialogs/folderchooser.h"
 #include "inputfixture.h"
+#include "support/enumnames.h"
 
 TEST(Poller, HeldLeftStepsEveryTickAndHeldRightEverySecondTick) {
   InputFixture f;
@@ -23,7 +24,7 @@ TEST(Poller, HeldLeftStepsEveryTickAndHeldRightEverySecondTick) {
     seen << s.PictureIndex;
   }
   EXPECT_EQ(seen, (QList<int>{0, 0, 1, 1}));
-  EXPECT_EQ(s.StepDirection, "");
+  EXPECT_EQ(s.StepDirection, Direction::None);
 }
 
 TEST(Poller, AutomaticShowStepsOnEveryFiftiethTickAtFiveSeconds) {
@@ -69,15 +70,18 @@ TEST(Poller, RightClickOverAnOpenPanelStepsButKeepsTheSlide) {
   f.platform.right = true;
   f.tick();
   EXPECT_EQ(s.PictureIndex, 1);
-  EXPECT_TRUE(f.form1().Picture1->text().endsWith("pic1.jpg"));
+  EXPECT_TRUE(f.mainWindow().captionStrip->text().endsWith("pic1.jpg"));
   EXPECT_EQ(f.slideBytes(), before);
 }
 
 TEST(Poller, StaysIdleWhileGuarded) {
-  struct Case { const char* what; std::function<void(InputFixture&)> guard; };
+  struct Case {
+    const char* what;
+    std::function<void(InputFixture&)> guard;
+  };
   const Case cases[] = {
       {"first click still armed", [](InputFixture& f) { f.state().ClickArmed = 1; }},
-      {"folder chooser", [](InputFixture& f) { f.program->form3->show(); }},
+      {"folder chooser", [](InputFixture& f) { f.program->folderChooser->show(); }},
       {"reminder pending", [](InputFixture& f) { f.state().ReminderPending = 1; }},
       {"thumbnail index", [](InputFixture& f) { f.state().ThumbnailsShowing = 1; }},
   };

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/pagetext.h"
+
+#include <gtest/gtest.h>
 
 TEST(PageText, ToleratesCaseAndWhiteSpace) {
   const PageContent p = parsePage(
@@ -18,7 +18,8 @@ TEST(PageText, IgnoresWhatItDoesNotUnderstand) {
       "garbage \x01\x02 <<<>>>",
       "<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=x, Transition=3)\">",
       "<META http-equiv=\"Page-Enter\" content=\"wipe(duration=1)\">",
-      "<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=1, Transition=99999999999999)\">",
+      "<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=1, "
+      "Transition=99999999999999)\">",
       "<img src=\"unterminated",
       "<META http-equiv=\"Page-Exit\" content=\"blendTrans(duration=1)\">",
   };

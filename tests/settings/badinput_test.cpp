@@ -2,6 +2,7 @@
 // readers take a value or their fallback and never crash or hang.
 #include "settingsfixture.h"
 #include "startupsequence.h"
+#include "support/enumnames.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ void expectFallbacks(const State& s) {
   EXPECT_EQ(s.SlideSeconds, 5);
   EXPECT_EQ(s.TransitionSeconds, 1);
   EXPECT_EQ(s.SelectedTransitionCount, 25);
-  EXPECT_EQ(s.TransitionMode, "screensaver only");
-  EXPECT_EQ(s.ExitOption, "leave");
+  EXPECT_EQ(s.TransitionMode, TransitionPolicy::ScreensaverOnly);
+  EXPECT_EQ(s.ExitOption, ExitChoice::Leave);
   EXPECT_EQ(s.StartFromLastFolder, 0);
   EXPECT_EQ(s.ClearThumbsOnStart, 0);
   EXPECT_EQ(s.SurroundColour, -1);
@@ -53,8 +54,8 @@ TEST_F(BadInputTest, GarbageInEveryFileTakesTheFallbacks) {
   // Too few lines or no number where one belongs: the fallbacks.
   EXPECT_EQ(s.SlideSeconds, 5);
   EXPECT_EQ(fileBytes(settingsFolder() + "/timing.txt"), QByteArray(" 5 \r\n 1 \r\n"));
-  EXPECT_EQ(s.TransitionMode, "screensaver only");
-  EXPECT_EQ(s.ExitOption, "leave");
+  EXPECT_EQ(s.TransitionMode, TransitionPolicy::ScreensaverOnly);
+  EXPECT_EQ(s.ExitOption, ExitChoice::Leave);
   EXPECT_EQ(s.StartFromLastFolder, 0);
   EXPECT_EQ(s.SurroundColour, -1);
   // The transitions file opened, so its values count: none is 1.
@@ -90,7 +91,7 @@ TEST_F(BadInputTest, HugeFilesAreReadFromTheirBeginningOnly) {
   EXPECT_EQ(state.SlideSeconds, 10);
   EXPECT_EQ(state.TransitionSeconds, 3);
   EXPECT_EQ(state.SelectedTransitionCount, 1);  // the zeros past line 2 are no 1
-  EXPECT_EQ(state.ExitOption, "clear");
+  EXPECT_EQ(state.ExitOption, ExitChoice::Clear);
   EXPECT_EQ(state.SurroundColour, 255);
   EXPECT_EQ(state.LastFolderUsed, "");
   EXPECT_EQ(QFileInfo(paths.dirInUse()).size(), 0);  // recreated as an empty file
@@ -126,5 +127,5 @@ TEST_F(BadInputTest, SettingsFolderThatCannotBeWrittenReadsFallbacksAndWritesNot
   unplaced.ReadTimingFile();
   unplaced.ReadTransitionsFile();
   EXPECT_EQ(bare.SlideSeconds, 5);
-  EXPECT_FALSE(QFileInfo::exists("/timing.txt"));
+  EXPECT_TRUE(unplaced.settingsFile("timing.txt").isEmpty()) << "no path is made up";
 }

@@ -1,6 +1,7 @@
 #include "settings/exithandler.h"
 
 #include "settingsfixture.h"
+#include "support/enumnames.h"
 
 class ExitHandlerTest : public SettingsFixture {
  protected:
@@ -46,7 +47,7 @@ TEST_F(ExitHandlerTest, EachChoiceLeavesTheSettingsFolderAsPromised) {
     putFile(settings("timing.txt"), "now");
     putFile(settings("nostretch.txt"), "");
     QFile::remove(settings("exitoptions.txt"));
-    state.ExitOption = c.option;
+    state.ExitOption = exitNamed(c.option);
     unloaded = endedBeforeUnload = platform.ended = false;
     exitProgram();
     EXPECT_EQ(filesIn(state.SettingsFolder), c.files);
@@ -64,7 +65,7 @@ TEST_F(ExitHandlerTest, EachChoiceLeavesTheSettingsFolderAsPromised) {
 TEST_F(ExitHandlerTest, RestoreWithAnEmptyBackupEmptiesTheSettings) {
   QDir(backup()).removeRecursively();
   QDir().mkpath(backup());
-  state.ExitOption = "restore previous";
+  state.ExitOption = ExitChoice::RestorePrevious;
   exitProgram();
   EXPECT_TRUE(filesIn(state.SettingsFolder).isEmpty());
   EXPECT_TRUE(platform.ended);
@@ -75,7 +76,7 @@ TEST_F(ExitHandlerTest, CdProfileClearTouchesOnlyTheCdSettings) {
   state.SettingsFolder = paths.cdSettings();
   putFile(paths.cdSettings() + "/timing.txt", "cd");
   putFile(paths.cdBackup() + "/timing.txt", "cd backup");
-  state.ExitOption = "clear";
+  state.ExitOption = ExitChoice::Clear;
   exitProgram();
   EXPECT_TRUE(filesIn(paths.cdSettings()).isEmpty());
   EXPECT_EQ(filesIn(paths.cdBackup()), QStringList{"timing.txt"});
@@ -86,7 +87,7 @@ TEST_F(ExitHandlerTest, CdProfileClearTouchesOnlyTheCdSettings) {
 TEST_F(ExitHandlerTest, EndsEvenWithoutWindowsOrWritableFolders) {
   putFile(tmp.path() + "/plain", "x");
   state.ProgramFolder = tmp.path() + "/plain/program";
-  state.ExitOption = "restore previous";
+  state.ExitOption = ExitChoice::RestorePrevious;
   ExitHandler handler(state, platform, paths);
   handler.ExitProgram();
   EXPECT_TRUE(platform.ended);

@@ -1,6 +1,7 @@
 // Whole runs over real folders: start, change settings, exit with a choice, start again.
 #include "settingsfixture.h"
 #include "startupsequence.h"
+#include "support/enumnames.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ void expectFactorySettings(const State& s, const SettingsControls& c) {
   EXPECT_EQ(s.SlideIntervalMs, 5000);
   EXPECT_EQ(c.ListTimingIndex, 55);
   EXPECT_EQ(s.SelectedTransitionCount, 25);
-  EXPECT_EQ(s.TransitionMode, "screensaver only");
-  EXPECT_EQ(s.ExitOption, "leave");
+  EXPECT_EQ(s.TransitionMode, TransitionPolicy::ScreensaverOnly);
+  EXPECT_EQ(s.ExitOption, ExitChoice::Leave);
   EXPECT_TRUE(c.OptionLeave);
   EXPECT_EQ(s.StretchPictures, 1);
   EXPECT_EQ(s.HidePath, 0);
@@ -44,7 +45,7 @@ void changeEverything(SettingsRun& run, const QString& exitOption, int exitButto
   c.OptionLastFolderUsed = true;
   run.files.WriteStartupFolderFile();
   c.selectExitOption(exitButton);
-  s.ExitOption = exitOption;
+  s.ExitOption = exitNamed(exitOption);
   run.files.WriteExitOptionsFile();
 }
 
@@ -94,8 +95,8 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
     EXPECT_EQ(s.SlideIntervalMs, 9000);
     EXPECT_EQ(s.SelectedTransitionCount, 1);
     EXPECT_EQ(s.SelectedTransitions[1], 3);
-    EXPECT_EQ(s.TransitionMode, "none");
-    EXPECT_EQ(s.ExitOption, "leave");
+    EXPECT_EQ(s.TransitionMode, TransitionPolicy::None);
+    EXPECT_EQ(s.ExitOption, ExitChoice::Leave);
     EXPECT_EQ(s.StretchPictures, 0);
     EXPECT_EQ(s.HidePath, 1);
     EXPECT_EQ(s.SurroundColour, 255);
@@ -119,7 +120,7 @@ TEST_F(RoundTripTest, StoredGlobalDefaultsReachAClearedProfile) {
   first.files.SetNoStretchFile(true);
   first.store.SetAsGlobalDefault();
   EXPECT_EQ(first.platform.beeps, 1);
-  first.state.ExitOption = "clear";
+  first.state.ExitOption = ExitChoice::Clear;
   first.exitProgram();
 
   SettingsRun second(paths, programFolder);

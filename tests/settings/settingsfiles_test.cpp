@@ -1,6 +1,7 @@
 #include "settings/settingsfiles.h"
 
 #include "settingsfixture.h"
+#include "support/enumnames.h"
 
 namespace {
 const QByteArray kMissing = "<missing>";
@@ -203,9 +204,9 @@ TEST_F(SettingsFilesTest, OptionReadersPickTheFirstTrueLineOrKeepTheDesignState)
     SCOPED_TRACE(c.name);
     place("transoptions.txt", c.content);
     controls = SettingsControls();
-    state.TransitionMode.clear();
+    state.TransitionMode = TransitionPolicy::Unset;
     files.ReadTransOptionsFile();
-    EXPECT_EQ(state.TransitionMode, c.mode);
+    EXPECT_EQ(state.TransitionMode, policyNamed(c.mode));
     const bool on[] = {controls.OptionTransScreensaverOnly, controls.OptionTransBoth,
                        controls.OptionTransSlidesOnly, controls.OptionTransNone};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(on[i], i == c.selected) << i;
@@ -222,9 +223,9 @@ TEST_F(SettingsFilesTest, OptionReadersPickTheFirstTrueLineOrKeepTheDesignState)
     SCOPED_TRACE(c.name);
     place("exitoptions.txt", c.content);
     controls = SettingsControls();
-    state.ExitOption.clear();
+    state.ExitOption = ExitChoice::Unset;
     files.ReadExitOptionsFile();
-    EXPECT_EQ(state.ExitOption, c.mode);
+    EXPECT_EQ(state.ExitOption, exitNamed(c.mode));
     const bool on[] = {controls.OptionLeave, controls.OptionRestorePrevious, controls.OptionClear};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(on[i], i == c.selected) << i;
   }

@@ -11,8 +11,8 @@
 #include <optional>
 #include <ostream>
 
-#include "app/paths.h"
-#include "app/state.h"
+#include "core/paths.h"
+#include "core/state.h"
 #include "platform/scriptedplatform.h"
 
 // Readable failure messages for strings and lists.

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "slide/composition.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 const ScreenGeometry k800{12000, 9000, 180, 210};
@@ -14,7 +14,10 @@ TEST(Composition, CanvasSizes) {
 }
 
 TEST(Composition, RoundsHalfUp) {
-  struct Case { double value; int expected; };
+  struct Case {
+    double value;
+    int expected;
+  };
   for (const Case& c : {Case{7.0, 7}, Case{7.49, 7}, Case{7.5, 8}, Case{7.99, 8}, Case{0.5, 1}})
     EXPECT_EQ(roundTwips(c.value), c.expected) << c.value;
 }

@@ -1,16 +1,19 @@
+#include "slide/pagetemplates.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/pagetext.h"
-#include "slide/pagetemplates.h"
 
 namespace {
 
 const QString kBitmap = "/home/ann/.local/share/quorvex/kavel/basemainpicture.bmp";
 
-QStringList linesOf(const QString& text) { return text.split("\r\n"); }
+QStringList linesOf(const QString& text) {
+  return text.split("\r\n");
+}
 
 }  // namespace
 
@@ -38,18 +41,23 @@ TEST(PageTemplates, StartPageLineByLine) {
   EXPECT_EQ(lines[img - 2], "</SCRIPT>");
   EXPECT_TRUE(page.contains("var message = \"Function Disabled!\";"));
   const QStringList tail = lines.mid(img);
-  const QStringList expectedTail{"<img src=\"", "", kBitmap, "\">", "</FONT>", "</BODY>",
-                                 "</HTML>", "", "", ""};
+  const QStringList expectedTail{"<img src=\"", "",        kBitmap, "\">", "</FONT>",
+                                 "</BODY>",     "</HTML>", "",      "",    ""};
   EXPECT_EQ(tail, expectedTail);
   EXPECT_TRUE(page.endsWith("</HTML>\r\n\r\n\r\n"));
 }
 
 TEST(PageTemplates, SlideTransitionLines) {
-  struct Case { int n, seconds; QString line; };
+  struct Case {
+    int n, seconds;
+    QString line;
+  };
   const Case cases[] = {
       {7, 5, "<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=5, Transition=7)\">"},
-      {23, 2, "<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=2, Transition=23)\">"},
-      {0, 60, "<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=60, Transition=0)\">"},
+      {23, 2,
+       "<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=2, Transition=23)\">"},
+      {0, 60,
+       "<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=60, Transition=0)\">"},
       {24, 3, "<META http-equiv=\"Page-Enter\" content=\"blendTrans(duration=3)\">"},
       {25, 3, ""},
   };
@@ -65,11 +73,14 @@ TEST(PageTemplates, SlideTransitionLines) {
 }
 
 TEST(PageTemplates, PreviewTransitionForms) {
-  const QStringList reveal = linesOf(pageText(previewTransitionPart(7), "/d/temppreviewpicture.bmp"));
-  EXPECT_EQ(reveal[3], "<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=1, Transition=");
+  const QStringList reveal =
+      linesOf(pageText(previewTransitionPart(7), "/d/temppreviewpicture.bmp"));
+  EXPECT_EQ(reveal[3],
+            "<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=1, Transition=");
   EXPECT_EQ(reveal[4], "7)\">");
   EXPECT_EQ(reveal[5], "<TITLE>");
-  const QStringList blend = linesOf(pageText(previewTransitionPart(24), "/d/temppreviewpicture.bmp"));
+  const QStringList blend =
+      linesOf(pageText(previewTransitionPart(24), "/d/temppreviewpicture.bmp"));
   EXPECT_EQ(blend[3], "<META http-equiv=\"Page-Enter\" content=\"blendTrans(duration=1)\">");
   EXPECT_EQ(blend[4], "<TITLE>");
   EXPECT_TRUE(previewTransitionPart(25).isEmpty());

@@ -1,10 +1,12 @@
+#include "slide/slide.h"
+
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "slide/captioncolour.h"
 #include "slide/pagetemplates.h"
-#include "slide/slide.h"
+#include "support/enumnames.h"
 #include "support/fixtures.h"
 
 using fixtures::ProgramFixture;
@@ -22,8 +24,8 @@ struct SlideFixture : ProgramFixture {
       ++i;
     }
     make();
-    program->startup->LoadForm1();
-    program->form1->TimerMouse1.stop();  // no poller ticks in the middle of a test
+    program->startup->LoadMainWindow();
+    program->mainWindow->mouseTimer.stop();  // no poller ticks in the middle of a test
     slide = program->slide.get();
   }
   QImage slideBitmap() { return QImage(program->paths.slidePicture()); }
@@ -43,7 +45,8 @@ bool sameColour(QRgb a, QColor b, int tolerance = 12) {
 
 TEST(Composer, FittedWorkedExampleOn800x600) {
   SlideFixture f;
-  const QString path = savePicture(f.programFolder, "four-three.bmp", {1600, 1200}, Qt::green, "BMP");
+  const QString path =
+      savePicture(f.programFolder, "four-three.bmp", {1600, 1200}, Qt::green, "BMP");
   f.present(path);
   const QImage bmp = f.slideBitmap();
   ASSERT_EQ(bmp.size(), QSize(773, 579));  // 11590 x 8685 twips
@@ -107,7 +110,7 @@ TEST(PageWriter, RandomPickFollowsTheSelection) {
     f.slide->PickRandomTransition();
     first << s.CurrentTransition;
   }
-  Slide fresh(*f.program);
+  Slide fresh(s, f.program->paths, *f.program->mainWindow);
   fresh.PickRandomTransition();  // the draw the first engine spent above
   for (int i = 0; i < 60; ++i) {
     fresh.PickRandomTransition();
@@ -135,27 +138,31 @@ TEST(PageWriter, SlidePageCarriesTheTransitionOnlyWhenAsked) {
 TEST(PageWriter, EmptyFolderShowsTheBlankPage) {
   SlideFixture f;
   EXPECT_EQ(f.state().PictureCount, 0);
-  EXPECT_EQ(f.program->form1->WebBrowserMain->currentPage(), f.program->paths.blankPage());
+  EXPECT_EQ(f.program->mainWindow->slideView->currentPage(), f.program->paths.blankPage());
   EXPECT_EQ(fixtures::readAll(f.program->paths.blankPage()), blankPageText().toUtf8());
-  f.state().StepDirection = "Right";
+  f.state().StepDirection = Direction::Right;
   f.slide->StepPicture();
-  EXPECT_EQ(f.program->form1->WebBrowserMain->currentPage(), f.program->paths.blankPage());
+  EXPECT_EQ(f.program->mainWindow->slideView->currentPage(), f.program->paths.blankPage());
 }
 
 TEST(Navigation, WrapsAroundBothWays) {
   SlideFixture f({{300, 200}, {300, 200}, {300, 200}});
   State& s = f.state();
-  s.TransitionMode = "none";
-  struct Case { int from; QString direction; int expected; };
+  s.TransitionMode = TransitionPolicy::None;
+  struct Case {
+    int from;
+    QString direction;
+    int expected;
+  };
   const Case cases[] = {{2, "Right", 0}, {0, "Left", 2}, {1, "Right", 2}, {1, "Left", 0},
                         {1, "", 1},      {-1, "Up", 2},  {5, "x", 0}};
   for (const Case& c : cases) {
     s.PictureIndex = c.from;
-    s.StepDirection = c.direction;
+    s.StepDirection = directionNamed(c.direction);
     f.slide->StepPicture();
     EXPECT_EQ(s.PictureIndex, c.expected) << c.from << " " << c.direction.toStdString();
     EXPECT_EQ(s.CurrentPicturePath, f.programFolder + QString("/pic%1.jpg").arg(c.expected));
-    EXPECT_EQ(f.program->form1->Picture1->text(), " " + s.CurrentPicturePath.toLower());
+    EXPECT_EQ(f.program->mainWindow->captionStrip->text(), " " + s.CurrentPicturePath.toLower());
   }
 }
 
@@ -164,18 +171,29 @@ TEST(Navigation, TransitionDecisionTable) {
   State& s = f.state();
   s.SelectedTransitionCount = 1;
   s.SelectedTransitions[1] = 24;
-  struct Case { QString mode; int show; int presented; int use; };
+  struct Case {
+    QString mode;
+    int show;
+    int presented;
+    int use;
+  };
   const Case cases[] = {
-      {"none", 0, 1, 0},        {"none", 1, 1, 0},        {"screensaver only", 0, 1, 0},
-      {"screensaver only", 1, 1, 1}, {"slides only", 0, 1, 1}, {"slides only", 1, 1, 0},
-      {"both", 0, 1, 1},        {"both", 1, 1, 1},        {"Both", 0, 0, 0},
+      {"none", 0, 1, 0},
+      {"none", 1, 1, 0},
+      {"screensaver only", 0, 1, 0},
+      {"screensaver only", 1, 1, 1},
+      {"slides only", 0, 1, 1},
+      {"slides only", 1, 1, 0},
+      {"both", 0, 1, 1},
+      {"both", 1, 1, 1},
+      {"Both", 0, 0, 0},
       {"", 1, 0, 0},
   };
   for (const Case& c : cases) {
     QFile::remove(f.program->paths.slidePage());
-    s.TransitionMode = c.mode;
+    s.TransitionMode = policyNamed(c.mode);
     s.ScreensaverActive = c.show;
-    s.StepDirection = "Right";
+    s.StepDirection = Direction::Right;
     f.slide->StepPicture();
     EXPECT_EQ(s.SlideBusy, 0);
     const QString page = f.slidePage();
@@ -189,19 +207,24 @@ TEST(Navigation, TransitionDecisionTable) {
 TEST(Navigation, OpenPanelKeepsTheSlide) {
   SlideFixture f({{300, 200}, {300, 200}});
   State& s = f.state();
-  s.TransitionMode = "none";
-  const QString before = QString::fromUtf8(fixtures::readAll(f.program->paths.slidePicture()).toHex());
+  s.TransitionMode = TransitionPolicy::None;
+  const QString before =
+      QString::fromUtf8(fixtures::readAll(f.program->paths.slidePicture()).toHex());
   s.HelpPanelOpen = 1;
-  s.StepDirection = "Right";
+  s.StepDirection = Direction::Right;
   f.slide->StepPicture();
   EXPECT_EQ(s.PictureIndex, 1);
   EXPECT_TRUE(s.CurrentPicturePath.endsWith("pic1.jpg"));
-  EXPECT_TRUE(f.program->form1->Picture1->text().endsWith("pic1.jpg"));
+  EXPECT_TRUE(f.program->mainWindow->captionStrip->text().endsWith("pic1.jpg"));
   EXPECT_EQ(QString::fromUtf8(fixtures::readAll(f.program->paths.slidePicture()).toHex()), before);
 }
 
 TEST(Caption, TextColourTable) {
-  struct Case { const char* what; int back; int expected; };
+  struct Case {
+    const char* what;
+    int back;
+    int expected;
+  };
   const Case cases[] = {
       {"white", 0xFFFFFF, 0x000000},
       {"black", 0x000000, 0xFFFFFF},
@@ -214,10 +237,11 @@ TEST(Caption, TextColourTable) {
 TEST(Caption, HiddenPathLeavesTheStripEmpty) {
   SlideFixture f({{300, 200}});
   f.state().HidePath = 1;
-  f.program->form1->Picture1->setTextColour(Qt::green);
+  f.program->mainWindow->captionStrip->setTextColour(Qt::green);
   f.slide->DrawPathCaption();
-  EXPECT_TRUE(f.program->form1->Picture1->text().isEmpty());
-  EXPECT_EQ(f.program->form1->Picture1->textColour(), QColor(Qt::green)) << "no colour computed";
+  EXPECT_TRUE(f.program->mainWindow->captionStrip->text().isEmpty());
+  EXPECT_EQ(f.program->mainWindow->captionStrip->textColour(), QColor(Qt::green))
+      << "no colour computed";
 }
 
 TEST(Composer, LargePhotoIsDecodedAtTheSizeItIsShown) {
@@ -228,4 +252,45 @@ TEST(Composer, LargePhotoIsDecodedAtTheSizeItIsShown) {
   const QImage bmp = f.slideBitmap();
   ASSERT_EQ(bmp.size(), QSize(773, 579));
   EXPECT_TRUE(sameColour(bmp.pixel(400, 300), QColor(200, 40, 40)));
+}
+
+// A step whose transition is on reaches the slide view as its effect: the view plays the
+// picked effect over the chosen seconds, shows a mix half way, and ends exactly on the new
+// slide bitmap.
+TEST(Navigation, StepPlaysItsEffectToTheEnd) {
+  SlideFixture f({{300, 200}, {300, 200}});
+  savePicture(f.programFolder, "pic1.jpg", {300, 200}, QColor(220, 30, 30));
+  State& s = f.state();
+  s.TransitionMode = TransitionPolicy::Both;
+  s.TransitionSeconds = 2;
+  s.SelectedTransitionCount = 1;
+  s.SelectedTransitions[1] = 6;  // wipe right
+  PageView* view = f.program->mainWindow->slideView;
+  qint64 clock = 0;
+  view->setClock([&clock] { return clock; });
+  const QImage before = view->currentFrame();
+
+  s.StepDirection = Direction::Right;
+  f.slide->StepPicture();
+  ASSERT_TRUE(view->effectPlaying());
+  EXPECT_EQ(view->playingEffect(), 6);
+  EXPECT_EQ(view->currentFrame(), before) << "progress 0 shows the old slide";
+
+  clock = 1000;
+  const QImage half = view->currentFrame();
+  EXPECT_NE(half, before);
+
+  clock = 2000;
+  const QImage end = view->currentFrame();
+  EXPECT_FALSE(view->effectPlaying());
+  QImage slide(f.program->paths.slidePicture());
+  slide = slide.convertToFormat(end.format());
+  // The fitted bitmap is taller than the view, which shows its top part.
+  const QRect shown = end.rect().intersected(slide.rect());
+  EXPECT_EQ(end.copy(shown), slide.copy(shown)) << "the last frame is the new slide";
+  // Half way through the wipe the left side shows the new slide, the right side the old one.
+  const int y = half.height() / 2;
+  EXPECT_EQ(half.pixel(5, y), end.pixel(5, y));
+  EXPECT_EQ(half.pixel(half.width() - 5, y), before.pixel(half.width() - 5, y));
+  EXPECT_NE(end.pixel(half.width() / 2 - 100, y), before.pixel(half.width() / 2 - 100, y));
 }

@@ -44,12 +44,12 @@ inline QString savePicture(const QString& folder, const QString& name, QSize siz
 // Inserts an EXIF block with the given orientation right after a JPEG's start marker.
 inline QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation) {
   QByteArray tiff("MM\0*\0\0\0\x08", 8);
-  tiff += QByteArray("\0\x01", 2);                                    // one entry
-  tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);                  // orientation, SHORT, 1
+  tiff += QByteArray("\0\x01", 2);                    // one entry
+  tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);  // orientation, SHORT, 1
   tiff += char(orientation >> 8);
   tiff += char(orientation & 0xFF);
   tiff += QByteArray("\0\0", 2);
-  tiff += QByteArray("\0\0\0\0", 4);                                  // no next IFD
+  tiff += QByteArray("\0\0\0\0", 4);  // no next IFD
   QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
   const int length = payload.size() + 2;
   QByteArray segment("\xFF\xE1", 2);

@@ -1,7 +1,8 @@
 // Every suite runs with a QApplication on Qt's offscreen platform, so widget tests work
 // without a display.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

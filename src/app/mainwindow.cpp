@@ -1,0 +1,124 @@
+#include "app/mainwindow.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "core/layout.h"
+#include "core/twips.h"
+#include "core/virtualkeys.h"
+
+MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
+  setWindowTitle(layout::kWindowTitle);
+  setAutoFillBackground(true);
+  setBackColour(Qt::white);
+  setMouseTracking(true);
+
+  slideView = new PageView(this);
+  slideView->hide();
+  captionStrip = new CaptionStrip(this);
+  helpPanel = new FlapPanel(QColor(0x00, 0x00, 0x80), this);
+  transitionsPanel = new FlapPanel(QColor(0xFF, 0x80, 0x80), this);
+  optionsPanel = new FlapPanel(Qt::white, this);
+  const int panel = twipSizeToPixels(layout::kPanelSize);
+  helpPanel->resize(0, panel);
+  transitionsPanel->resize(panel, 0);
+  optionsPanel->resize(panel, 0);
+  for (FlapPanel* p : {helpPanel, transitionsPanel, optionsPanel}) p->hide();
+
+  const QRect warning = layout::kTimingWarningBox;
+  PictureTimingWarning = new FlapPanel(Qt::white, transitionsPanel);
+  PictureTimingWarning->setGeometry(
+      twipsRect(warning.x(), warning.y(), warning.width(), warning.height()));
+  PictureTimingWarning->hide();
+
+  PictureHourGlass = new QLabel("Please wait...", this);
+  PictureHourGlass->setAutoFillBackground(true);
+  PictureHourGlass->setPalette(QPalette(Qt::white));
+  PictureHourGlass->setFrameStyle(QFrame::Box);
+  PictureHourGlass->setMargin(6);
+  PictureHourGlass->adjustSize();
+
+  mouseTimer.setInterval(layout::kTickMs);
+  TimerForTransitions.setInterval(layout::kTickMs);
+}
+
+void MainWindow::setBackColour(const QColor& colour) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, colour);
+  setPalette(palette);
+}
+
+FlapPanel* MainWindow::flap(Flap flap) const {
+  switch (flap) {
+    case Flap::Help:
+      return helpPanel;
+    case Flap::Transitions:
+      return transitionsPanel;
+    case Flap::Options:
+      return optionsPanel;
+  }
+  return helpPanel;
+}
+
+void MainWindow::showFlap(Flap which) {
+  FlapPanel* panel = flap(which);
+  panel->show();
+  panel->raise();
+}
+
+void MainWindow::hideFlap(Flap which) {
+  flap(which)->hide();
+}
+bool MainWindow::flapVisible(Flap which) const {
+  return flap(which)->isVisible();
+}
+bool MainWindow::timingWarningVisible() const {
+  return PictureTimingWarning->isVisible();
+}
+void MainWindow::hideTimingWarning() {
+  PictureTimingWarning->hide();
+}
+
+void MainWindow::clearCaption() {
+  captionStrip->clear();
+}
+void MainWindow::printCaption(const QString& text) {
+  captionStrip->print(text);
+  captionStrip->show();
+}
+QColor MainWindow::captionBackColour() const {
+  return captionStrip->backColour();
+}
+void MainWindow::setCaptionTextColour(const QColor& colour) {
+  captionStrip->setTextColour(colour);
+}
+
+void MainWindow::navigateSlide(const QString& address) {
+  slideView->Navigate(address);
+}
+bool MainWindow::slideLoading() const {
+  return slideView->Busy();
+}
+
+void MainWindow::setWaitCursor(bool on) {
+  if (on)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
+}
+
+void MainWindow::unload() {
+  open_ = false;
+  mouseTimer.stop();
+  TimerForTransitions.stop();
+  close();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  emit keyDown(virtualKeyFromQt(event->key()));
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit mouseMovedTwips(pixelsToTwips(p.x()), pixelsToTwips(p.y()));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The main window: the slide, the caption strip under it, the three flap panels and the
+// "Please wait..." box, on the border colour. It carries out the parts' intents.
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/mainview.h"
+#include "panels/flappanel.h"
+#include "platform/pageview.h"
+#include "slide/captionstrip.h"
+
+class MainWindow : public QWidget, public MainView {
+  Q_OBJECT
+ public:
+  MainWindow();
+
+  void setBackColour(const QColor& colour);
+  FlapPanel* flap(Flap flap) const;
+
+  PageView* slideView;
+  CaptionStrip* captionStrip;
+  FlapPanel* helpPanel;         // bottom
+  FlapPanel* transitionsPanel;  // right
+  FlapPanel* optionsPanel;      // left
+  QLabel* PictureHourGlass;
+  FlapPanel* PictureTimingWarning;  // inside the transitions panel
+  QTimer mouseTimer;                // the poller's tick
+  QTimer TimerForTransitions;
+
+  // MainView
+  bool isOpen() const override { return open_; }
+  void showFlap(Flap flap) override;
+  void hideFlap(Flap flap) override;
+  bool flapVisible(Flap flap) const override;
+  bool timingWarningVisible() const override;
+  void hideTimingWarning() override;
+  void clearCaption() override;
+  void printCaption(const QString& text) override;
+  QColor captionBackColour() const override;
+  void setCaptionTextColour(const QColor& colour) override;
+  void navigateSlide(const QString& address) override;
+  bool slideLoading() const override;
+  void setWaitCursor(bool on) override;
+
+  // Closes the window for good: its timers stop and it shows nothing more.
+  void unload();
+
+ signals:
+  void keyDown(int virtualKey);
+  void mouseMovedTwips(int x, int y);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  bool open_ = true;
+};

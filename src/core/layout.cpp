@@ -1,0 +1,33 @@
+#include "core/layout.h"
+
+#include "core/twips.h"
+
+namespace layout {
+
+bool isStandardScreenWidth(int screenWidth) {
+  return screenWidth == kScreenWidth640 || screenWidth == kScreenWidth800 ||
+         screenWidth == kScreenWidth1024;
+}
+
+SlideArea slideArea(int screenWidth, int screenHeight) {
+  return {kMarginX, kMarginY, screenWidth - 2 * kMarginX, screenHeight - 2 * kMarginY};
+}
+
+MainWindowLayout mainWindowLayout(const SlideArea& area) {
+  // Positions are truncated to pixels, sizes rounded: the slide then ends where the caption
+  // and the flaps expect it.
+  const int left = twipsToPixels(area.left), top = twipsToPixels(area.top);
+  const int width = twipSizeToPixels(area.width), height = twipSizeToPixels(area.height);
+  const int panel = twipSizeToPixels(kPanelSize);
+  MainWindowLayout l;
+  l.slide = QRect(left, top, width, height);
+  l.caption = QRect(left, top + height, width, twipSizeToPixels(area.top));
+  l.helpFlap = QRect(left, top + height - panel, width, panel);
+  l.transitionsFlap = QRect(left + width - panel, top, panel, height);
+  l.optionsFlap = QRect(left, top, panel, height);
+  l.hourGlass = QPoint(twipsToPixels(area.left + kHourGlassOffset.x()),
+                       twipsToPixels(area.top + kHourGlassOffset.y()));
+  return l;
+}
+
+}  // namespace layout

@@ -1,0 +1,68 @@
+#pragma once
+// Every design constant of the program, in one table, and the layout of the slide area that
+// start-up, the edge tracking and the panels share. Lengths are twips (15 to a pixel) unless
+// the name says otherwise.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+namespace layout {
+
+// The main window
+inline const QString kWindowTitle = QStringLiteral("Quorvex Rerivaded Screensaver");
+constexpr int kMarginX = 180;  // left and right of the slide
+constexpr int kMarginY = 210;  // above the slide; the caption strip below it is as high
+// Screen widths the panels are laid out for: 640, 800 and 1024 pixels.
+constexpr int kScreenWidth640 = 9600;
+constexpr int kScreenWidth800 = 12000;
+constexpr int kScreenWidth1024 = 15360;
+// The "Please wait..." box sits this far inside the slide's top-left corner.
+constexpr QPoint kHourGlassOffset{50, 30};
+
+// The flap panels
+constexpr int kPanelSize = 2775;  // width of the side flaps, height of the help flap
+// The timing warning inside the transitions panel: left, top, width, height.
+constexpr QRect kTimingWarningBox{120, 2640, 2535, 4365};
+
+// Timers
+constexpr int kTickMs = 100;  // the mouse poller and the preview timer; the show counts in ticks
+
+// Transitions: 0-22 reveals, 23 a random reveal, 24 the blend.
+constexpr int kTransitionCount = 25;
+
+// Keyboard
+// Where the C key sends the cursor (pixels); the window system keeps it in the corner.
+constexpr QPoint kParkingPixel{2000, 2000};
+// How long the help toggle lets a moved cursor settle before the poller looks again.
+constexpr int kCursorSettleMs = 150;
+
+// The thumbnail index window
+constexpr int kThumbPageWidth = 9600;
+constexpr int kThumbPageHeight = 7200;
+constexpr int kThumbScrollHeight = 6840;
+constexpr int kThumbScrollBarWidth = 255;
+constexpr int kRotateStripHeight = 600;
+
+bool isStandardScreenWidth(int screenWidth);
+
+// The slide area of a screen, in twips: the screen less the margins on every side.
+struct SlideArea {
+  int left, top, width, height;
+  int right() const { return left + width; }
+  int bottom() const { return top + height; }
+};
+SlideArea slideArea(int screenWidth, int screenHeight);
+
+// Where the widgets of the main window go, in pixels, for a slide area.
+struct MainWindowLayout {
+  QRect slide;
+  QRect caption;          // under the slide, the bottom margin high
+  QRect helpFlap;         // along the bottom of the slide
+  QRect transitionsFlap;  // along its right side
+  QRect optionsFlap;      // along its left side
+  QPoint hourGlass;       // top-left corner of the "Please wait..." box
+};
+MainWindowLayout mainWindowLayout(const SlideArea& area);
+
+}  // namespace layout

@@ -1,0 +1,34 @@
+#pragma once
+// What the parts ask of the main window, as intents: show or hide a flap, write the caption,
+// navigate the slide. The window carries them out; no part touches its widgets.
+
+#include <QColor>
+#include <QString>
+
+enum class Flap { Help, Transitions, Options };
+
+class MainView {
+ public:
+  virtual ~MainView() = default;
+
+  // False once the window was closed on the way out: nothing more is shown.
+  virtual bool isOpen() const = 0;
+
+  // Shows the flap in front of the slide.
+  virtual void showFlap(Flap flap) = 0;
+  virtual void hideFlap(Flap flap) = 0;
+  virtual bool flapVisible(Flap flap) const = 0;
+  virtual bool timingWarningVisible() const = 0;
+  virtual void hideTimingWarning() = 0;
+
+  virtual void clearCaption() = 0;
+  virtual void printCaption(const QString& text) = 0;
+  virtual QColor captionBackColour() const = 0;
+  virtual void setCaptionTextColour(const QColor& colour) = 0;
+
+  // Reads the page now and shows it; slideLoading() is true while a page is read.
+  virtual void navigateSlide(const QString& address) = 0;
+  virtual bool slideLoading() const = 0;
+  // The hourglass over the main window while a step is under way.
+  virtual void setWaitCursor(bool on) = 0;
+};

@@ -1,0 +1,52 @@
+#include "core/paths.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+Paths::Paths(QString dataHome) : dataHome_(std::move(dataHome)) {}
+
+Paths Paths::fromEnvironment() {
+  QString home = qEnvironmentVariable("XDG_DATA_HOME");
+  if (home.isEmpty() || !QDir::isAbsolutePath(home)) home = QDir::homePath() + "/.local/share";
+  return Paths(home);
+}
+
+QString Paths::join(const QString& folder, const QString& name) {
+  return folder + "/" + name;
+}
+
+QString Paths::makerFolder() const {
+  return join(dataHome_, "quorvex");
+}
+QString Paths::dataFolder() const {
+  return join(makerFolder(), "kavel");
+}
+QString Paths::cdRoot() const {
+  return join(dataFolder(), "CD_ROM");
+}
+QString Paths::cdSettings() const {
+  return join(cdRoot(), "settings");
+}
+QString Paths::cdBackup() const {
+  return join(cdRoot(), "backup");
+}
+QString Paths::defaultSettings() const {
+  return join(dataFolder(), "DefaultSettings");
+}
+QString Paths::inData(const QString& name) const {
+  return join(dataFolder(), name);
+}
+
+QString Paths::programSettings(const QString& programFolder) {
+  return join(programFolder, "settings");
+}
+QString Paths::programBackup(const QString& programFolder) {
+  return join(programFolder, "backup");
+}
+QString Paths::thumbnails(const QString& programFolder) {
+  return join(programFolder, "thumbnails");
+}
+
+QString Paths::fileAddress(const QString& path) {
+  return "file://" + path;
+}
