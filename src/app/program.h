@@ -24,6 +24,8 @@ class KeyInput;
 class EdgeTracker;
 class ThumbnailIndex;
 class TransitionChecks;
+class Reminder;
+class FolderChoice;
 
 class Program {
  public:
@@ -53,6 +55,8 @@ class Program {
   std::unique_ptr<EdgeTracker> edges;
   std::unique_ptr<ThumbnailIndex> thumbnailIndex;
   std::unique_ptr<TransitionChecks> transitionChecks;
+  std::unique_ptr<Reminder> reminder;
+  std::unique_ptr<FolderChoice> folderChoice;
   std::unique_ptr<StartUp> startup;
 
   // Closes the windows in order: focus form, reminder, folder chooser, index, main window.
@@ -62,6 +66,7 @@ class Program {
  private:
   void buildParts();
   void connectEvents();
+  void connectDialogs();
   // Stops the timers and cuts the windows' signals, before they go.
   void SilenceWindows();
 };

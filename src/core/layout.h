@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace layout {
@@ -43,6 +44,10 @@ constexpr int kThumbPageHeight = 7200;
 constexpr int kThumbScrollHeight = 6840;
 constexpr int kThumbScrollBarWidth = 255;
 constexpr int kRotateStripHeight = 600;
+
+// The dialogs, inner size; both are centred on the screen.
+constexpr QSize kReminderSize{4830, 5475};
+constexpr QSize kFolderChooserSize{5130, 6795};
 
 bool isStandardScreenWidth(int screenWidth);
 

@@ -70,3 +70,7 @@ void SettingsFiles::ReadFolderInUseFile() {
   controls_.FolderChooserFolder = state_.LastFolderUsed;
   controlsChanged();
 }
+
+void SettingsFiles::WriteFolderInUseFile(const QString& folder) {
+  writeWholeFile(paths_.dirInUse(), textLine(folder));
+}
