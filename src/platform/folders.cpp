@@ -1,20 +1,22 @@
 #include "platform/folders.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
 
 #include "platform/filelist.h"
 
 std::optional<QStringList> listSubfolders(const QString& folder) {
-  QDir dir(folder);
-  if (folder.isEmpty() || !dir.isReadable()) return std::nullopt;
+  if (folder.isEmpty() || !QDir(folder).isReadable()) return std::nullopt;
   QStringList names;
-  // Entry types come from the directory itself, so a large folder is read without a stat per
-  // file; links to folders count as folders.
-  const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-  for (const QFileInfo& entry : entries)
-    if (!entry.fileName().startsWith('.')) names << entry.fileName();
+  // Entry types come from the folder itself, so a large folder is read without a look at
+  // every file; links to folders count as folders.
+  QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
+  while (it.hasNext()) {
+    it.next();
+    if (!it.fileName().startsWith('.')) names << it.fileName();
+  }
   std::sort(names.begin(), names.end(), naturalLess);
   return names;
 }
