@@ -19,6 +19,9 @@ class Platform {
   virtual void moveCursorPixels(QPoint position) = 0;
   virtual bool leftButtonDown() = 0;
   virtual bool rightButtonDown() = 0;
+  // Drops the presses remembered since the last look: they came while no one was watching the
+  // buttons (a dialog was up, say) and were meant for something else.
+  virtual void forgetButtonPresses() = 0;
 
   virtual void beep() = 0;
   // A Yes/No question without icon; true for Yes.

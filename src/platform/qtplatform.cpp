@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <cstdio>
 
 QSize QtPlatform::screenPixels() {
@@ -36,9 +38,25 @@ bool ButtonLatch::take(Qt::MouseButton button) {
   return pressed;
 }
 
-bool ButtonLatch::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-    pressed_ |= static_cast<QMouseEvent*>(event)->button();
+namespace {
+
+// A press in a dialog or a pop-up is answered there (an "OK" that closes its dialog, say) and
+// must not count as a click on the slide once the dialog is gone.
+bool inDialogOrPopup(QObject* receiver) {
+  Qt::WindowType type = Qt::Window;
+  if (const auto* window = qobject_cast<QWindow*>(receiver))
+    type = window->type();
+  else if (receiver->isWidgetType())
+    type = static_cast<QWidget*>(receiver)->window()->windowType();
+  return type == Qt::Dialog || type == Qt::Popup || type == Qt::Tool || type == Qt::ToolTip;
+}
+
+}  // namespace
+
+bool ButtonLatch::eventFilter(QObject* watched, QEvent* event) {
+  const bool press =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (press && !inDialogOrPopup(watched)) pressed_ |= static_cast<QMouseEvent*>(event)->button();
   return false;
 }
 
@@ -55,6 +73,10 @@ bool QtPlatform::leftButtonDown() {
 bool QtPlatform::rightButtonDown() {
   const bool latched = latch_.take(Qt::RightButton);
   return QGuiApplication::mouseButtons().testFlag(Qt::RightButton) || latched;
+}
+
+void QtPlatform::forgetButtonPresses() {
+  latch_.forget();
 }
 
 void QtPlatform::beep() {

@@ -5,9 +5,11 @@
 
 // Remembers a button press until the next time that button is read, so that a click shorter
 // than the poller's tick still counts once; a held button reads as down for as long as it is.
+// Presses inside dialogs and pop-ups are not remembered: they were never meant for the slide.
 class ButtonLatch : public QObject {
  public:
   bool take(Qt::MouseButton button);
+  void forget() { pressed_ = {}; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,6 +26,7 @@ class QtPlatform : public Platform {
   void moveCursorPixels(QPoint position) override;
   bool leftButtonDown() override;
   bool rightButtonDown() override;
+  void forgetButtonPresses() override;
   void beep() override;
   bool askYesNo(const QString& title, const QString& text) override;
   std::optional<QColor> chooseColour(const QColor& initial) override;
