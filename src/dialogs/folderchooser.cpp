@@ -86,6 +86,8 @@ void FolderChooser::buildControls() {
   folderList->setItemsExpandable(false);
   folderList->setExpandsOnDoubleClick(false);
   folderList->setIndentation(10);
+  // Every folder shown is open or can be opened with a double click: no expand arrows.
+  folderList->setStyleSheet("QTreeView::branch { image: none; border-image: none; }");
   place(folderList, kFolderBox);
 
   fileList = new QListWidget(this);
