@@ -94,6 +94,13 @@ void FolderChooser::buildControls() {
   fileList->setUniformItemSizes(true);  // a folder of thousands of files lays out at once
   place(fileList, kFileBox);
 
+  previewImage = new QLabel(this);
+  previewImage->setScaledContents(true);  // stretched to its box
+  place(previewImage, kPreviewBox);
+  buildButtons();
+}
+
+void FolderChooser::buildButtons() {
   selectButton = new QPushButton("Select Dir", this);
   place(selectButton, kSelectBox);
   cancelButton = new QPushButton("Cancel", this);
@@ -106,10 +113,6 @@ void FolderChooser::buildControls() {
   for (QWidget* w : std::initializer_list<QWidget*>{selectButton, cancelButton, seePicsOption,
                                                     seeAllFilesOption})
     shrinkFontToFit(w, buttonTextFits);
-
-  previewImage = new QLabel(this);
-  previewImage->setScaledContents(true);  // stretched to its box
-  place(previewImage, kPreviewBox);
 }
 
 void FolderChooser::connectControls() {

@@ -77,6 +77,7 @@ class FolderChooser : public DialogWindow {
 
  private:
   void buildControls();
+  void buildButtons();
   void connectControls();
   void showDriveOf(const QString& folder);
   void fillFolderList(const QString& folder, const QStringList& subfolders, const QString& note);
