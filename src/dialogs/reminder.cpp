@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/state.h"
 #include "dialogs/reminderdialog.h"
+#include "platform/log.h"
 #include "settings/settingsio.h"
 
 Reminder::Reminder(State& state, const Paths& paths, MainView& view, ReminderDialog& dialog,
@@ -32,7 +33,8 @@ void Reminder::ShowReminderIfDue() {
 void Reminder::OkReleased() {
   State& s = state_;
   s.ClickArmed = false;
-  if (dialog_.dontRemindCheck->isChecked()) createFlagFile(paths_.reminderFlag());
+  if (dialog_.dontRemindCheck->isChecked() && !createFlagFile(paths_.reminderFlag()))
+    qCWarning(lcKavel) << "cannot switch the reminder off:" << paths_.reminderFlag();
   dialog_.close();
   if (giveKeyboardBack_) giveKeyboardBack_();
   s.ReminderPending = false;

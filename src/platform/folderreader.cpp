@@ -1,11 +1,13 @@
 #include "platform/folderreader.h"
 
+#include <QDir>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
 #include "platform/filelist.h"
 #include "platform/folders.h"
+#include "platform/log.h"
 
 FolderContents readFolderContents(const QString& folder, const QString& pattern) {
   FolderContents contents;
@@ -15,7 +17,11 @@ FolderContents readFolderContents(const QString& folder, const QString& pattern)
     contents.readable = true;
     contents.subfolders = *subfolders;
     contents.files = listFolder(contents.folder, pattern);
+  } else {
+    qCWarning(lcKavel) << "cannot read folder" << contents.folder;
   }
+  if (contents.folder != QDir::cleanPath(folder))
+    qCInfo(lcKavel) << "folder" << folder << "is gone; reading" << contents.folder;
   return contents;
 }
 

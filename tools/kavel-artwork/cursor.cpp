@@ -1,7 +1,5 @@
 // The pointer over the thumbnails in rotate mode: a clockwise arrow round the hot spot, black
 // with a white rim so it shows on any picture.
-#include <QtMath>
-
 #include "drawing.h"
 
 void drawRotateCursor(QPainter& p) {
@@ -9,17 +7,12 @@ void drawRotateCursor(QPainter& p) {
   const qreal radius = 9.5, start = 115, sweep = 270;
   QPainterPath arc;
   for (int step = 0; step <= 54; ++step) {
-    const qreal a = qDegreesToRadians(start + sweep * step / 54);
-    const QPointF point = centre + QPointF(std::cos(a), std::sin(a)) * radius;
+    const QPointF point = centre + heading(start + sweep * step / 54) * radius;
     step == 0 ? arc.moveTo(point) : arc.lineTo(point);
   }
   // The head points along the arc's clockwise tangent at its end.
-  const qreal end = start + sweep;
-  const QPointF tail = arc.currentPosition();
-  const QPainterPath head = arrowHead(
-      tail +
-          QPointF(std::cos(qDegreesToRadians(end + 90)), std::sin(qDegreesToRadians(end + 90))) * 5,
-      end + 90, 8.5, 10);
+  const qreal along = start + sweep + 90;
+  const QPainterPath head = arrowHead(arc.currentPosition() + heading(along) * 5, along, 8.5, 10);
   QPainterPath dot;
   dot.addEllipse(centre, 1.8, 1.8);
   for (const QColor& colour : {QColor(Qt::white), QColor(Qt::black)}) {

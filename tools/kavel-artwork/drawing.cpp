@@ -58,9 +58,13 @@ void drawLandscape(QPainter& p, const QRectF& box, const QColor& skyTop, const Q
   p.restore();
 }
 
+QPointF heading(qreal degrees) {
+  const qreal a = qDegreesToRadians(degrees);
+  return {std::cos(a), std::sin(a)};
+}
+
 QPainterPath arrowHead(QPointF tip, qreal angle, qreal length, qreal width) {
-  const qreal a = qDegreesToRadians(angle);
-  const QPointF along(std::cos(a), std::sin(a)), across(-along.y(), along.x());
+  const QPointF along = heading(angle), across(-along.y(), along.x());
   const QPointF base = tip - along * length;
   QPainterPath head;
   head.moveTo(tip);

@@ -39,6 +39,8 @@ void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, int alph
 // Hills, sun and sky in a box: the little photograph that stands for "a picture".
 void drawLandscape(QPainter& p, const QRectF& box, const QColor& skyTop, const QColor& skyLow,
                    const QColor& back, const QColor& front, QPointF sun);
+// The unit vector of a direction in degrees (0 = right, 90 = down).
+QPointF heading(qreal degrees);
 // A filled arrow head pointing along angle (degrees, 0 = right, 90 = down) with its tip at tip.
 QPainterPath arrowHead(QPointF tip, qreal angle, qreal length, qreal width);
 

@@ -1,7 +1,5 @@
 // The small pictures of the help panel. They sit on the panel's navy, so their backgrounds
 // are transparent and their shapes carry light fills.
-#include <QtMath>
-
 #include "drawing.h"
 
 namespace {
@@ -121,8 +119,7 @@ void drawHelpArrowKeys(QPainter& p) {
     p.drawRoundedRect(face.translated(0, 1.5), 3, 3);
     p.setBrush(verticalGradient(face, palette::paper, palette::mist));
     p.drawRoundedRect(face, 3, 3);
-    const qreal a = qDegreesToRadians(key.angle);
-    const QPointF tip = face.center() + QPointF(std::cos(a), std::sin(a)) * 4;
+    const QPointF tip = face.center() + heading(key.angle) * 4;
     p.setPen(Qt::NoPen);
     p.setBrush(key.glyph);
     p.drawPath(arrowHead(tip, key.angle, 7, 9));
@@ -133,8 +130,7 @@ void drawHelpTips(QPainter& p) {
   const QPointF centre(14, 11.5);
   p.setPen(QPen(palette::amber, 1.6, Qt::SolidLine, Qt::RoundCap));
   for (qreal angle : {-90.0, -45.0, -135.0, 0.0, 180.0}) {
-    const QPointF dir(std::cos(qDegreesToRadians(angle)), std::sin(qDegreesToRadians(angle)));
-    p.drawLine(centre + dir * 9.5, centre + dir * 12.5);
+    p.drawLine(centre + heading(angle) * 9.5, centre + heading(angle) * 12.5);
   }
   QPainterPath glass;
   glass.addEllipse(centre, 7, 7);

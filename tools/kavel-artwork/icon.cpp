@@ -14,46 +14,71 @@ QColor shade(qreal alpha) {
   return QColor(0, 0, 0, qRound(alpha * 255));
 }
 
+IconShape flat(Kind kind, const QRectF& box, const QColor& colour, qreal radius = 0) {
+  return {.kind = kind, .box = box, .radius = radius, .top = colour, .bottom = colour};
+}
+
+// A rounded card with an ink outline.
+IconShape card(const QRectF& box, qreal radius, const QColor& top, const QColor& bottom,
+               qreal outline, qreal rotation = 0) {
+  return {.kind = Kind::Rect,
+          .box = box,
+          .radius = radius,
+          .top = top,
+          .bottom = bottom,
+          .stroke = palette::ink,
+          .strokeWidth = outline,
+          .rotation = rotation};
+}
+
+IconShape hill(const QPolygonF& points, const QColor& colour) {
+  return {.kind = Kind::Polygon,
+          .box = points.boundingRect(),
+          .points = points,
+          .top = colour,
+          .bottom = colour.darker(115)};
+}
+
 // The photograph inside the front frame: sky, sun, a far and a near hill.
 void addPhoto(std::vector<IconShape>& shapes, const QRectF& photo, QPointF sun, qreal sunRadius,
               const QPolygonF& far, const QPolygonF& near) {
-  shapes.push_back({Kind::Rect, photo, 0, {}, palette::sky.darker(108), QColor(0xD4, 0xEC, 0xF8)});
-  const QRectF disc(sun - QPointF(sunRadius, sunRadius), QSizeF(2 * sunRadius, 2 * sunRadius));
-  shapes.push_back({Kind::Ellipse, disc, 0, {}, palette::amber, palette::amber});
-  shapes.push_back(
-      {Kind::Polygon, far.boundingRect(), 0, far, palette::teal, palette::teal.darker(115)});
-  shapes.push_back(
-      {Kind::Polygon, near.boundingRect(), 0, near, palette::leaf, palette::leaf.darker(115)});
+  shapes.push_back({.kind = Kind::Rect,
+                    .box = photo,
+                    .top = palette::sky.darker(108),
+                    .bottom = QColor(0xD4, 0xEC, 0xF8)});
+  const QPointF corner(sunRadius, sunRadius);
+  shapes.push_back(flat(Kind::Ellipse, QRectF(sun - corner, sun + corner), palette::amber));
+  shapes.push_back(hill(far, palette::teal));
+  shapes.push_back(hill(near, palette::leaf));
 }
 
 std::vector<IconShape> largeShapes() {
   std::vector<IconShape> shapes;
   const QRectF back(78, 30, 158, 118), front(18, 82, 190, 146), photo(38, 102, 150, 106);
-  shapes.push_back({Kind::Rect, back.translated(5, 7), 16, {}, shade(0.25), shade(0.25), {}, 0, 9});
-  shapes.push_back({Kind::Rect,
-                    back,
-                    16,
-                    {},
-                    palette::coral.lighter(115),
-                    palette::coral.darker(105),
-                    palette::ink,
-                    8,
-                    9});
+  const qreal tilt = 9;
+  IconShape backShadow = flat(Kind::Rect, back.translated(5, 7), shade(0.25), 16);
+  backShadow.rotation = tilt;
+  shapes.push_back(backShadow);
+  shapes.push_back(
+      card(back, 16, palette::coral.lighter(115), palette::coral.darker(105), 8, tilt));
   // A play sign on the slide behind: the pictures take turns.
-  QTransform tilt;
-  tilt.translate(back.center().x(), back.center().y())
-      .rotate(9)
+  QTransform turn;
+  turn.translate(back.center().x(), back.center().y())
+      .rotate(tilt)
       .translate(-back.center().x(), -back.center().y());
-  const QPolygonF play = tilt.map(QPolygonF{{170, 42}, {170, 70}, {194, 56}});
-  shapes.push_back({Kind::Polygon, play.boundingRect(), 0, play, palette::paper, palette::paper,
-                    palette::paper, 6});
-  shapes.push_back({Kind::Rect, front.translated(6, 8), 18, {}, shade(0.3), shade(0.3)});
-  shapes.push_back({Kind::Rect, front, 18, {}, palette::paper, palette::mist, palette::ink, 8});
+  IconShape play = flat(Kind::Polygon, {}, palette::paper);
+  play.points = turn.map(QPolygonF{{170, 42}, {170, 70}, {194, 56}});
+  play.box = play.points.boundingRect();
+  play.stroke = palette::paper;
+  play.strokeWidth = 6;
+  shapes.push_back(play);
+  shapes.push_back(flat(Kind::Rect, front.translated(6, 8), shade(0.3), 18));
+  shapes.push_back(card(front, 18, palette::paper, palette::mist, 8));
   addPhoto(
       shapes, photo, {150, 134}, 15,
       QPolygonF{{38, 208}, {38, 178}, {84, 136}, {118, 170}, {140, 152}, {188, 190}, {188, 208}},
       QPolygonF{{38, 208}, {38, 194}, {98, 174}, {150, 186}, {188, 176}, {188, 208}});
-  shapes.push_back({Kind::Rect, photo, 2, {}, Qt::transparent, Qt::transparent, palette::ink, 4});
+  shapes.push_back(card(photo, 2, Qt::transparent, Qt::transparent, 4));
   return shapes;
 }
 
@@ -68,22 +93,9 @@ std::vector<IconShape> smallShapes(int size) {
         .translated(px / 2, px / 2);
   };
   std::vector<IconShape> shapes;
-  shapes.push_back({Kind::Rect,
-                    outlined(4, 1, 15, 10),
-                    24,
-                    {},
-                    palette::coral.lighter(110),
-                    palette::coral,
-                    palette::ink,
-                    px});
-  shapes.push_back({Kind::Rect,
-                    outlined(0, 4, 12, 15),
-                    24,
-                    {},
-                    palette::paper,
-                    palette::mist,
-                    palette::ink,
-                    px});
+  shapes.push_back(
+      card(outlined(4, 1, 15, 10), 24, palette::coral.lighter(110), palette::coral, px));
+  shapes.push_back(card(outlined(0, 4, 12, 15), 24, palette::paper, palette::mist, px));
   const QRectF photo(QPointF(edge(2), edge(6)), QPointF(edge(11), edge(14)));
   const qreal l = photo.left(), r = photo.right(), b = photo.bottom(), u = 16;
   addPhoto(shapes, photo, {8.5 * u, 8.2 * u}, 1.4 * u,

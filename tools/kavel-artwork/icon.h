@@ -12,11 +12,11 @@
 
 struct IconShape {
   enum class Kind { Rect, Ellipse, Polygon };
-  Kind kind;
-  QRectF box;  // bounds of a rect or an ellipse; for a polygon the extent of its gradient
+  Kind kind = Kind::Rect;
+  QRectF box = {};  // bounds of a rect or an ellipse; for a polygon the extent of its gradient
   qreal radius = 0;
-  QPolygonF points;
-  QColor top, bottom;  // vertical fill gradient over box; the same colour twice fills flat
+  QPolygonF points = {};
+  QColor top = {}, bottom = {};  // vertical fill gradient over box; equal colours fill flat
   QColor stroke = Qt::transparent;
   qreal strokeWidth = 0;
   qreal rotation = 0;  // degrees, clockwise about the centre of box
