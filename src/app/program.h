@@ -26,6 +26,8 @@ class ThumbnailIndex;
 class ThumbnailCache;
 class ThumbnailBuilder;
 class TransitionChecks;
+class Reminder;
+class FolderChoice;
 
 class Program {
  public:
@@ -57,6 +59,8 @@ class Program {
   std::unique_ptr<ThumbnailIndex> thumbnailIndex;
   std::unique_ptr<ThumbnailBuilder> thumbnailBuilder;
   std::unique_ptr<TransitionChecks> transitionChecks;
+  std::unique_ptr<Reminder> reminder;
+  std::unique_ptr<FolderChoice> folderChoice;
   std::unique_ptr<StartUp> startup;
 
   // Closes the windows in order: focus form, reminder, folder chooser, index, main window.
@@ -66,6 +70,7 @@ class Program {
  private:
   void buildParts();
   void connectEvents();
+  void connectDialogs();
   // Stops the timers and cuts the windows' signals, before they go.
   void SilenceWindows();
 };

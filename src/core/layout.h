@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 namespace layout {
@@ -47,6 +48,10 @@ constexpr int kThumbScrollRightGap = 50;  // between the scroll bar and the page
 constexpr int kRotateStripHeight = 975;   // the strip under the page area
 // The rotate check box inside the strip: left, top, width, height.
 constexpr QRect kRotateCheckBox{240, 120, 5535, 375};
+
+// The dialogs, inner size; both are centred on the screen.
+constexpr QSize kReminderSize{4830, 5475};
+constexpr QSize kFolderChooserSize{5130, 6795};
 
 bool isStandardScreenWidth(int screenWidth);
 

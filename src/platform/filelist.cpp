@@ -1,6 +1,7 @@
 #include "platform/filelist.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -64,12 +65,17 @@ bool naturalLess(const QString& a, const QString& b) {
 
 QStringList listFolder(const QString& folder, const QString& pattern) {
   const QStringList patterns = pattern.split(';', Qt::SkipEmptyParts);
-  QDir dir(folder);
-  if (folder.isEmpty() || !dir.exists()) return {};
+  if (folder.isEmpty() || !QDir(folder).exists()) return {};
   QStringList names;
-  const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-  for (const QFileInfo& entry : entries) {
-    const QString name = entry.fileName();
+  // The entries' types come from the folder itself. Asking for "system" entries as well spares
+  // Qt a look at every file for broken links, slow on large folders and network mounts;
+  // devices, pipes, sockets and broken links are left out here instead.
+  QDirIterator it(folder, QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+  while (it.hasNext()) {
+    it.next();
+    if (!it.fileInfo().isFile()) continue;
+    const QString name = it.fileName();
+    if (name.startsWith('.')) continue;
     if (matchesPattern(name, patterns)) names << name;
   }
   std::sort(names.begin(), names.end(), naturalLess);

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+// The pattern of the picture list: "*.bmp;*.jpg;*.gif", with ".jpeg" counted as a JPEG.
+inline constexpr char kPictureListPattern[] = "*.bmp;*.jpg;*.jpeg;*.gif";
+
 // Natural order: case-insensitive, runs of digits compared by value, ties by exact name.
 bool naturalLess(const QString& a, const QString& b);
 

@@ -75,6 +75,10 @@ bool QtPlatform::rightButtonDown() {
   return latch_.take(Qt::RightButton);
 }
 
+void QtPlatform::forgetButtonPresses() {
+  latch_.forget();
+}
+
 void QtPlatform::beep() {
   QApplication::beep();
 }

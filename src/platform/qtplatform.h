@@ -11,6 +11,7 @@ class ButtonLatch : public QObject {
   // Null: every window counts.
   void watch(const QWidget* window) { window_ = window; }
   bool take(Qt::MouseButton button);
+  void forget() { pressed_ = {}; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +33,7 @@ class QtPlatform : public Platform {
   bool leftButtonDown() override;
   bool rightButtonDown() override;
   void readButtonsOf(const QWidget* window) override { latch_.watch(window); }
+  void forgetButtonPresses() override;
   void beep() override;
   bool askYesNo(const QString& title, const QString& text) override;
   std::optional<QColor> chooseColour(const QColor& initial) override;
