@@ -45,6 +45,7 @@ class MainWindow : public QWidget, public MainView {
                             const QImage& bitmap) override;
   bool slideLoading() const override;
   void setWaitCursor(bool on) override;
+  void showPleaseWait(bool visible) override;
 
   // Closes the window for good: its timers stop and it shows nothing more.
   void unload();

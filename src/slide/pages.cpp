@@ -93,6 +93,7 @@ void Slide::PresentPicture() {
 
 void Slide::ListPictures() {
   pictureFiles = listing_.read(state_.PictureFolder);
+  pictureListFolder = state_.PictureFolder;
 }
 
 void Slide::ShowFirstPicture() {

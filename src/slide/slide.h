@@ -47,8 +47,9 @@ class Slide {
   // again only when the folder has changed.
   void ListPictures();
 
-  // The picture list, as last read.
+  // The picture list, as last read, and the folder it was read from.
   QStringList pictureFiles;
+  QString pictureListFolder;
 
   // The loaded picture: its path and upright size (pixels); decoded by the composers at the
   // size they show it.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "platform/filelist.h"
 #include "platform/pictureloader.h"
@@ -15,6 +17,9 @@ TEST(FileList, NaturalOrderPatternsAndHiddenFiles) {
                            "notes.txt", "photo.png", "noext"})
     fixtures::writeAll(dir.path() + "/" + name, "x");
   QDir(dir.path()).mkdir("folder.jpg");
+  // A pipe named like a picture would hang whoever opened it; a broken link has no picture.
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + "/pipe.jpg").constData(), 0600), 0);
+  QFile::link(dir.path() + "/missing.jpg", dir.path() + "/broken.jpg");
   EXPECT_EQ(listPictures(dir.path()),
             (QStringList{"a.gif", "b.jpeg", "Img1.bmp", "img2.JPG", "img10.jpg"}));
   EXPECT_EQ(listFolder(dir.path(), "*.txt"), QStringList{"notes.txt"});
@@ -73,7 +78,11 @@ TEST(PictureLoader, RefusesBadFiles) {
   // A BMP header announcing 30000 x 30000 pixels, with no pixels behind it.
   QByteArray huge("BM", 2);
   huge += QByteArray(12, '\0');
-  auto le32 = [](int v) { return QByteArray::fromRawData(reinterpret_cast<const char*>(&v), 4); };
+  auto le32 = [](quint32 v) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(v, bytes.data());
+    return bytes;
+  };
   huge += le32(40) + le32(30000) + le32(30000);
   huge += QByteArray("\x01\0\x18\0", 4) + QByteArray(24, '\0');
   const QString absurd = dir.path() + "/absurd.bmp";
