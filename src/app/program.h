@@ -24,6 +24,12 @@ class KeyInput;
 class EdgeTracker;
 class ThumbnailIndex;
 class TransitionChecks;
+class TimingLists;
+class OptionChoices;
+class HelpActions;
+class PanelLayout;
+class PanelControls;
+class ChooserPlaceholder;
 
 class Program {
  public:
@@ -45,6 +51,7 @@ class Program {
 
   // Parts
   std::unique_ptr<SettingsStore> store;
+  std::unique_ptr<PanelControls> panelControls;
   std::unique_ptr<SettingsFiles> files;
   std::unique_ptr<ExitHandler> exit;
   std::unique_ptr<Slide> slide;
@@ -53,6 +60,11 @@ class Program {
   std::unique_ptr<EdgeTracker> edges;
   std::unique_ptr<ThumbnailIndex> thumbnailIndex;
   std::unique_ptr<TransitionChecks> transitionChecks;
+  std::unique_ptr<TimingLists> timingLists;
+  std::unique_ptr<OptionChoices> optionChoices;
+  std::unique_ptr<HelpActions> helpActions;
+  std::unique_ptr<PanelLayout> panelLayout;
+  std::unique_ptr<ChooserPlaceholder> chooserPlaceholder;
   std::unique_ptr<StartUp> startup;
 
   // Closes the windows in order: focus form, reminder, folder chooser, index, main window.
@@ -61,6 +73,7 @@ class Program {
 
  private:
   void buildParts();
+  void buildPanels();
   void connectEvents();
   // Stops the timers and cuts the windows' signals, before they go.
   void SilenceWindows();

@@ -16,6 +16,7 @@ void MousePoller::MouseTimerTick() {
   if (state_.TransPreviewBusy || state_.ReminderPending) return;
   PollMouseButtons();
   if (!view_.isOpen()) return;  // the program ended during the poll
+  if (hooks_.blinkClickOnTheNumbers) hooks_.blinkClickOnTheNumbers();
   CountAutomaticShow();
 }
 
@@ -43,6 +44,7 @@ void MousePoller::PollMouseButtons() {
   State& s = state_;
   platform_.yield(1000);
   if (PollerIdle() || !view_.isOpen()) return;
+  if (hooks_.blinkCancelTips) hooks_.blinkCancelTips();
   if (s.ColourDialogOpen) return;
   if (const auto cursor = platform_.cursorPixels()) {
     s.MouseX = pixelsToTwips(cursor->x());

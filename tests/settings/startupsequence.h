@@ -8,6 +8,7 @@
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
+#include "support/controlstates.h"
 
 struct SettingsRun {
   SettingsRun(const Paths& paths, const QString& programFolder) : paths(paths) {
@@ -42,5 +43,6 @@ struct SettingsRun {
   State state;
   ScriptedPlatform platform;
   SettingsStore store{state, platform, paths};
-  SettingsFiles files{state, paths};
+  ControlStates controls;
+  SettingsFiles files{state, paths, controls};
 };
