@@ -41,5 +41,5 @@ void PanelControls::selectTimingEntry(TimingList list, int entry) {
     return;
   }
   widget->setCurrentRow(entry);
-  widget->scrollToItem(widget->item(entry));
+  widget->scrollToItem(widget->item(entry), QAbstractItemView::PositionAtTop);
 }

@@ -37,7 +37,8 @@ void TimingLists::ListTimingMouseDown(int entry) {
   form_.PictureTimingWarning->hide();
   s.ClickArmed = false;
   const int seconds = secondsOfTimingEntry(entry);
-  if (!timingAllowed(seconds, s.TransitionSeconds)) return Refuse(form_.ListTiming, s.SlideSeconds);
+  if (!timingAllowed(seconds, s.TransitionSeconds))
+    return Refuse(TimingList::ListTiming, s.SlideSeconds);
   s.SlideSeconds = seconds;
   files_.WriteTimingFile();
   poller_.ComputeSlideInterval();
@@ -50,13 +51,13 @@ void TimingLists::ListTransitionTimingMouseDown(int entry) {
   s.ClickArmed = false;
   const int seconds = secondsOfTimingEntry(entry);
   if (!timingAllowed(s.SlideSeconds, seconds))
-    return Refuse(form_.ListTransitionTiming, s.TransitionSeconds);
+    return Refuse(TimingList::ListTransitionTiming, s.TransitionSeconds);
   s.TransitionSeconds = seconds;
   files_.WriteTimingFile();
 }
 
 // The mouse tracking stays away while the warning is up, so the panel stays open meanwhile.
-void TimingLists::Refuse(QListWidget* list, int previousSeconds) {
+void TimingLists::Refuse(TimingList list, int previousSeconds) {
   platform_.beep();
   form_.PictureTimingWarning->show();
   form_.PictureTimingWarning->raise();
@@ -67,22 +68,17 @@ void TimingLists::Refuse(QListWidget* list, int previousSeconds) {
   state_.TransitionsPanelOpen = true;
 }
 
-void TimingLists::selectEntry(QListWidget* list, int seconds) {
-  const int entry = timingListIndex(seconds);
-  if (entry < 0 || entry >= list->count()) {
-    list->clearSelection();
-    return;
-  }
-  list->setCurrentRow(entry);
-  list->scrollToItem(list->item(entry));
+void TimingLists::selectEntry(TimingList list, int seconds) {
+  files_.controls().selectTimingEntry(list, timingListIndex(seconds));
 }
 
 void TimingLists::SelectTimingListEntries() {
-  for (QListWidget* list : {form_.ListTiming, form_.ListTransitionTiming})
-    if (list->count() > 0) list->setCurrentRow(0);
+  SettingsControls& lists = files_.controls();
+  lists.selectTimingEntry(TimingList::ListTiming, 0);
+  lists.selectTimingEntry(TimingList::ListTransitionTiming, 0);
   platform_.yield(1);
-  selectEntry(form_.ListTiming, state_.SlideSeconds);
-  selectEntry(form_.ListTransitionTiming, state_.TransitionSeconds);
+  selectEntry(TimingList::ListTiming, state_.SlideSeconds);
+  selectEntry(TimingList::ListTransitionTiming, state_.TransitionSeconds);
   platform_.yield(1);
 }
 

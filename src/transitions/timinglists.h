@@ -8,10 +8,10 @@
 
 #include "core/mainview.h"
 #include "core/state.h"
+#include "settings/settingscontrols.h"
 
 class MousePoller;
 class Platform;
-class QListWidget;
 class SettingsFiles;
 class TransitionsForm;
 
@@ -40,8 +40,8 @@ class TimingLists {
   QTimer flashTimer;
 
  private:
-  void Refuse(QListWidget* list, int previousSeconds);
-  void selectEntry(QListWidget* list, int seconds);
+  void Refuse(TimingList list, int previousSeconds);
+  void selectEntry(TimingList list, int seconds);
 
   State& state_;
   Platform& platform_;
