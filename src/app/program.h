@@ -28,6 +28,11 @@ class ThumbnailBuilder;
 class TransitionChecks;
 class Reminder;
 class FolderChoice;
+class TimingLists;
+class OptionChoices;
+class HelpActions;
+class PanelLayout;
+class PanelControls;
 
 class Program {
  public:
@@ -49,6 +54,7 @@ class Program {
 
   // Parts
   std::unique_ptr<SettingsStore> store;
+  std::unique_ptr<PanelControls> panelControls;
   std::unique_ptr<SettingsFiles> files;
   std::unique_ptr<ExitHandler> exit;
   std::unique_ptr<Slide> slide;
@@ -61,6 +67,10 @@ class Program {
   std::unique_ptr<TransitionChecks> transitionChecks;
   std::unique_ptr<Reminder> reminder;
   std::unique_ptr<FolderChoice> folderChoice;
+  std::unique_ptr<TimingLists> timingLists;
+  std::unique_ptr<OptionChoices> optionChoices;
+  std::unique_ptr<HelpActions> helpActions;
+  std::unique_ptr<PanelLayout> panelLayout;
   std::unique_ptr<StartUp> startup;
 
   // Closes the windows in order: focus form, reminder, folder chooser, index, main window.
@@ -69,6 +79,7 @@ class Program {
 
  private:
   void buildParts();
+  void buildPanels();
   void connectEvents();
   void connectDialogs();
   // Stops the timers and cuts the windows' signals, before they go.

@@ -9,6 +9,7 @@
 #include "dialogs/reminderdialog.h"
 #include "input/focusform.h"
 #include "input/keys.h"
+#include "panels/framepanel.h"
 #include "panels/panellayout.h"
 #include "platform/platform.h"
 #include "settings/settingsfiles.h"
@@ -79,9 +80,9 @@ void StartUp::SizeSlideArea() {
 
 void StartUp::AdjustLayoutForScreen() {
   const int w = p_.state.ScreenWidth;
-  if (w == layout::kScreenWidth640) AdjustLayoutFor640();
-  if (w == layout::kScreenWidth800) AdjustLayoutFor800();
-  if (w == layout::kScreenWidth1024) AdjustLayoutFor1024();
+  if (w == layout::kScreenWidth640) p_.panelLayout.AdjustLayoutFor640();
+  if (w == layout::kScreenWidth800) p_.panelLayout.AdjustLayoutFor800();
+  if (w == layout::kScreenWidth1024) p_.panelLayout.AdjustLayoutFor1024();
 }
 
 // True to go on; false when the user answers Yes to leaving.
@@ -161,12 +162,14 @@ void StartUp::BuildPanels() {
   p_.thumbnailIndex.PrepareThumbnailFolder();
   p_.thumbnailIndex.BuildThumbnailIndex();
   p_.transitionChecks.BuildTransitionChecks();
-  LayoutPanelsForResolution();
+  p_.panelLayout.LayoutPanelsForResolution();
   p_.transitionChecks.WriteBasePreviewPage();
   p_.transitionChecks.ShowBasePreview();
   p_.mainWindow.PictureHourGlass->hide();
   p_.platform.yield(1000);
-  for (int panel = 0; panel < 3; ++panel) FramePanel();
+  MainWindow& w = p_.mainWindow;
+  for (FlapPanel* panelToFrame : {w.helpPanel, w.transitionsPanel, w.optionsPanel})
+    FramePanel(panelToFrame);
 }
 
 void StartUp::WaitForReminder() {

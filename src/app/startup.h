@@ -18,6 +18,7 @@ class KeyInput;
 class ThumbnailIndex;
 class TransitionChecks;
 class Reminder;
+class PanelLayout;
 
 class StartUp {
  public:
@@ -38,6 +39,7 @@ class StartUp {
     ThumbnailIndex& thumbnailIndex;
     TransitionChecks& transitionChecks;
     Reminder& reminder;
+    PanelLayout& panelLayout;
   };
   explicit StartUp(Parts parts) : p_(parts) {}
 

@@ -23,11 +23,22 @@ constexpr QPoint kHourGlassOffset{50, 30};
 
 // The flap panels
 constexpr int kPanelSize = 2775;  // width of the side flaps, height of the help flap
+// Their design colours, as colour values (red in the low byte).
+constexpr int kHelpPanelColour = 0x800000;         // dark blue
+constexpr int kTransitionsPanelColour = 0x8080FF;  // red 255, green 128, blue 128
+constexpr int kOptionsPanelColour = 0xFFFFFF;      // white
 // The timing warning inside the transitions panel: left, top, width, height.
 constexpr QRect kTimingWarningBox{120, 2640, 2535, 4365};
 
 // Timers
 constexpr int kTickMs = 100;  // the mouse poller and the preview timer; the show counts in ticks
+// A transition preview shows its start picture this long before the effect plays.
+constexpr int kPreviewWaitMs = 1000;
+// Each of the two colourings of the flashing timing warning lasts this long.
+constexpr int kWarningFlashPhaseMs = 250;
+
+// The timing lists hold the seconds from 60 down to 1.
+constexpr int kLongestTimingSeconds = 60;
 
 // Transitions: 0-22 reveals, 23 a random reveal, 24 the blend.
 constexpr int kTransitionCount = 25;

@@ -21,6 +21,9 @@ class MainView {
   virtual bool timingWarningVisible() const = 0;
   virtual void hideTimingWarning() = 0;
 
+  // The border colour: the margins around the slide and the caption strip's background.
+  virtual void setBorderColour(const QColor& colour) = 0;
+
   virtual void clearCaption() = 0;
   virtual void printCaption(const QString& text) = 0;
   virtual QColor captionBackColour() const = 0;

@@ -49,8 +49,6 @@ void FolderChoice::ShowFolderChooser() {
 // Browsing that ended without "Select Dir" is forgotten: the lists go back to the folder in
 // use, with the pictures pattern.
 void FolderChoice::FolderChooserActivated() {
-  const QString& recorded = files_.controls().FolderChooserFolder;
-  if (!recorded.isEmpty()) folderInUse_ = recorded;
   chooser_.seePicsOption->setChecked(true);
   const bool moved = folderInUse_ != chooser_.openFolder();
   chooser_.showFolder(folderInUse_, kPictureListPattern);

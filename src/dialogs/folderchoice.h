@@ -48,6 +48,8 @@ class FolderChoice {
 
   // The folder the dialog opens at when it becomes active: the hidden lists' folder.
   const QString& folderInUse() const { return folderInUse_; }
+  // Points the hidden lists at the folder "DirInUse.txt" names.
+  void PointFolderInUse(const QString& folder) { folderInUse_ = folder; }
   FolderChoiceHooks& hooks() { return hooks_; }
 
  private:

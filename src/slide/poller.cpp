@@ -17,6 +17,7 @@ void MousePoller::MouseTimerTick() {
   if (state_.TransPreviewBusy || state_.ReminderPending) return;
   PollMouseButtons();
   if (!view_.isOpen()) return;  // the program ended during the poll
+  if (hooks_.blinkClickOnTheNumbers) hooks_.blinkClickOnTheNumbers();
   CountAutomaticShow();
 }
 
@@ -49,6 +50,7 @@ void MousePoller::PollMouseButtons() {
     platform_.forgetButtonPresses();
     return;
   }
+  if (hooks_.blinkCancelTips) hooks_.blinkCancelTips();
   if (s.ColourDialogOpen) return;
   if (const auto cursor = platform_.cursorPixels()) {
     s.MouseX = pixelsToTwips(cursor->x());

@@ -1,7 +1,7 @@
 #pragma once
 // The 100 ms mouse poller: reads the cursor and the buttons as they are at each tick, turns a
 // pressed button into a step, lets the edge tracking run when no button is down, and counts
-// the automatic show's interval.
+// the automatic show's interval; it also makes two labels blink.
 
 #include <functional>
 
@@ -17,6 +17,10 @@ struct PollerHooks {
   std::function<bool()> dialogShowing;
   // The edge tracking, run at a tick with no button down.
   std::function<void()> trackEdges;
+  // The two blinking labels: the hint under the transition check boxes, every tick, and the
+  // close label of the help panel's tips box, every tick that polls.
+  std::function<void()> blinkClickOnTheNumbers;
+  std::function<void()> blinkCancelTips;
 };
 
 class MousePoller {
