@@ -1,8 +1,12 @@
 #include "platform/filelist.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+
+#include "platform/filenames.h"
 
 namespace {
 
@@ -46,6 +50,13 @@ bool matchesOne(const QString& name, const QString& pattern) {
   return name.compare(pattern, Qt::CaseInsensitive) == 0;
 }
 
+// Only regular files are listed, links followed: a FIFO, socket, device or folder behind a
+// name is never a picture or a settings file.
+bool resolvesToRegularFile(int dirFd, const char* name) {
+  struct stat info {};
+  return ::fstatat(dirFd, name, &info, 0) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
 bool naturalLess(const QString& a, const QString& b) {
@@ -55,18 +66,23 @@ bool naturalLess(const QString& a, const QString& b) {
 }
 
 QStringList listFolder(const QString& folder, const QString& pattern) {
-  QStringList patterns = pattern.split(';', Qt::SkipEmptyParts);
-  QDir dir(folder);
-  if (folder.isEmpty() || !dir.exists()) return {};
+  const QStringList patterns = pattern.split(';', Qt::SkipEmptyParts);
+  if (folder.isEmpty()) return {};
+  // Read with the system's own calls: names that are not valid UTF-8 are kept (see
+  // filenames.h) where Qt's listing would leave them out.
+  DIR* dir = ::opendir(encodedPath(folder).constData());
+  if (!dir) return {};
   QStringList names;
-  const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-  for (const QFileInfo& entry : entries) {
-    const QString name = entry.fileName();
-    if (name.startsWith('.')) continue;
-    if (std::any_of(patterns.begin(), patterns.end(),
-                    [&](const QString& p) { return matchesOne(name, p); }))
-      names << name;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArrayView bytes(entry->d_name);
+    if (bytes.startsWith('.')) continue;  // hidden, and "." and ".."
+    const QString name = decodedFileName(bytes);
+    if (std::none_of(patterns.begin(), patterns.end(),
+                     [&](const QString& p) { return matchesOne(name, p); }))
+      continue;
+    if (resolvesToRegularFile(::dirfd(dir), entry->d_name)) names << name;
   }
+  ::closedir(dir);
   std::sort(names.begin(), names.end(), naturalLess);
   return names;
 }

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/filenames.h"
 #include "platform/pictureloader.h"
+#include "platform/regularfile.h"
 
 namespace {
 
@@ -15,9 +17,9 @@ constexpr qint64 kMaxPageBytes = 1 << 20;  // our pages are a few hundred bytes
 constexpr double kMaxEffectSeconds = 60.0;
 
 bool readPage(const QString& path, QString& text) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  text = QString::fromUtf8(file.read(kMaxPageBytes));
+  const std::unique_ptr<QFile> file = openRegularFile(path);
+  if (!file) return false;
+  text = decodedFileName(file->read(kMaxPageBytes));  // paths in it keep their bytes
   return true;
 }
 
