@@ -34,7 +34,7 @@ bool closeTo(QRgb a, QRgb b) {
 
 // A FIFO and the names that lead to it, with a few other things that are not regular files.
 struct SpecialFiles {
-  QTemporaryDir dir;
+  fixtures::ScratchDir dir;
   QStringList names = {"fifo.jpg", "link-to-fifo.jpg", "zero.jpg", "folder.gif", "dangling.bmp"};
   SpecialFiles() {
     const QByteArray folder = QFile::encodeName(dir.path());
@@ -65,7 +65,7 @@ TEST(FileNames, BytesThatAreNotUtf8GoBackToTheSameBytes) {
 }
 
 TEST(FileList, ListsNamesThatAreNotUtf8AndTheyLoad) {
-  QTemporaryDir dir;
+  fixtures::ScratchDir dir;
   const QRgb colour = corpus::paletteColour(3);
   const QString path = put(dir, "latin1-\xE9t\xE9.jpg", corpus::jpegBytes({64, 48}, colour, false));
   put(dir, "plain.jpg", corpus::jpegBytes({64, 48}, colour, false));
@@ -99,7 +99,7 @@ TEST(RegularFile, NothingButARegularFileIsOpenedAndNothingBlocks) {
 }
 
 TEST(PictureLoader, TopDownAndOddBitmapsShow) {
-  QTemporaryDir dir;
+  fixtures::ScratchDir dir;
   const corpus::BmpForm forms[] = {{24, true}, {1},  {8, false, true},
                                    {16},       {32}, {24, false, false, true}};
   for (const corpus::BmpForm& form : forms) {
@@ -120,7 +120,7 @@ TEST(PictureLoader, TopDownAndOddBitmapsShow) {
 // Each bomb is refused from its header; loaded after an ordinary picture, since a limit that
 // one picture raised once held for every later one.
 TEST(PictureLoader, BombsOfEveryFormatAreRefusedFromTheHeader) {
-  QTemporaryDir dir;
+  fixtures::ScratchDir dir;
   const QString ordinary =
       put(dir, "ordinary.bmp", corpus::bmpBytes({800, 600}, corpus::paletteColour(1)));
   const std::pair<const char*, QByteArray> bombs[] = {
@@ -163,7 +163,7 @@ TEST(PictureLoader, BudgetFollowsWhatEachDecodeKeepsInMemory) {
 }
 
 TEST(PictureLoader, LargeRealPhotosStillShow) {
-  QTemporaryDir dir;
+  fixtures::ScratchDir dir;
   struct Photo {
     const char* name;
     QSize size;
