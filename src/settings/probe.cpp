@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/paths.h"
+#include "core/paths.h"
 #include "platform/regularfile.h"
 
 namespace {
