@@ -1,10 +1,11 @@
 // Picture loading behind the size guard and the memory budget, on any bytes as a file holds
 // them. The file is a memory file, reached through its /proc name as any path is.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <cstddef>
 #include <cstdint>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "platform/pictureloader.h"
 
@@ -24,8 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (ftruncate(memoryFile, 0) != 0 || pwrite(memoryFile, data, size, 0) != ssize_t(size))
-    return 0;
+  if (ftruncate(memoryFile, 0) != 0 || pwrite(memoryFile, data, size, 0) != ssize_t(size)) return 0;
   const PictureInfo info = probePicture(memoryPath);
   if (info.readable && !pictureSizeAcceptable(info.size)) __builtin_trap();
   const QImage reduced = loadPicture(memoryPath, {97, 61});

@@ -1,10 +1,11 @@
 #include "platform/regularfile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "platform/filenames.h"
 #include "platform/log.h"
@@ -16,13 +17,16 @@ bool statRegular(const QByteArray& native) {
   return ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Says why path is not opened: missing, not allowed, or not a regular file.
+// Says why path is not opened. A missing file is often no failure (a flag file that is not
+// set), so it is only a debug line.
 void logRefusal(const QString& path) {
   struct stat info {};
-  if (::stat(encodedPath(path).constData(), &info) != 0)
-    qCWarning(lcKavel) << "cannot open" << displayPath(path) << std::strerror(errno);
-  else
+  if (::stat(encodedPath(path).constData(), &info) == 0)
     qCWarning(lcKavel) << "not a regular file, left unopened:" << displayPath(path);
+  else if (errno == ENOENT)
+    qCDebug(lcKavel) << "no file" << displayPath(path);
+  else
+    qCWarning(lcKavel) << "cannot open" << displayPath(path) << std::strerror(errno);
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ const QRect kSlide(12, 14, 1896, 1052);
 const QRect kCaption(12, 1066, 1896, 14);
 constexpr long kMemoryBudgetKiB = 400'000'000 / 1024;  // 400 MB
 #ifdef KAVEL_E2E_SANITIZED
-constexpr int kStepTimeoutMs = 120'000;
+constexpr int kStepTimeoutMs = 60'000;
+constexpr bool kBigPhotos = false;  // their decode under the sanitizers takes minutes
 #else
 constexpr int kStepTimeoutMs = 15'000;
+constexpr bool kBigPhotos = true;
 #endif
 
 bool closeTo(QRgb a, QRgb b, int tolerance = 14) {
@@ -90,7 +92,7 @@ class CorpusRun : public ::testing::Test {
       if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed (scripts/setup.sh adds it)";
     pictures = root.path() + "/pictures";
     QList<corpus::Entry> entries = corpus::makeHostile(pictures, root.path() + "/outside");
-    entries += corpus::makeNormal(pictures, true, 30);
+    entries += corpus::makeNormal(pictures, kBigPhotos, 30);
     steps = picturesInOrder(entries);
     prepareProgram();
   }
