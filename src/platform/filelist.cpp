@@ -50,11 +50,22 @@ bool matchesOne(const QString& name, const QString& pattern) {
   return name.compare(pattern, Qt::CaseInsensitive) == 0;
 }
 
+bool matchesPattern(const QString& name, const QStringList& patterns) {
+  return !name.startsWith('.') &&
+         std::any_of(patterns.begin(), patterns.end(),
+                     [&](const QString& p) { return matchesOne(name, p); });
+}
+
+constexpr char kPicturePattern[] = "*.bmp;*.jpg;*.jpeg;*.gif";
+
 // Only regular files are listed, links followed: a FIFO, socket, device or folder behind a
-// name is never a picture or a settings file.
-bool resolvesToRegularFile(int dirFd, const char* name) {
+// name is never a picture or a settings file. The entry's type comes from the folder itself
+// where it can, so a large folder or a network mount is not asked about every file.
+bool resolvesToRegularFile(int dirFd, const dirent& entry) {
+  if (entry.d_type == DT_REG) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
   struct stat info {};
-  return ::fstatat(dirFd, name, &info, 0) == 0 && S_ISREG(info.st_mode);
+  return ::fstatat(dirFd, entry.d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -74,13 +85,9 @@ QStringList listFolder(const QString& folder, const QString& pattern) {
   if (!dir) return {};
   QStringList names;
   while (const dirent* entry = ::readdir(dir)) {
-    const QByteArrayView bytes(entry->d_name);
-    if (bytes.startsWith('.')) continue;  // hidden, and "." and ".."
-    const QString name = decodedFileName(bytes);
-    if (std::none_of(patterns.begin(), patterns.end(),
-                     [&](const QString& p) { return matchesOne(name, p); }))
-      continue;
-    if (resolvesToRegularFile(::dirfd(dir), entry->d_name)) names << name;
+    const QString name = decodedFileName(entry->d_name);
+    if (matchesPattern(name, patterns) && resolvesToRegularFile(::dirfd(dir), *entry))
+      names << name;
   }
   ::closedir(dir);
   std::sort(names.begin(), names.end(), naturalLess);
@@ -88,5 +95,10 @@ QStringList listFolder(const QString& folder, const QString& pattern) {
 }
 
 QStringList listPictures(const QString& folder) {
-  return listFolder(folder, "*.bmp;*.jpg;*.jpeg;*.gif");
+  return listFolder(folder, kPicturePattern);
+}
+
+bool isPictureName(const QString& name) {
+  static const QStringList patterns = QString(kPicturePattern).split(';');
+  return matchesPattern(name, patterns);
 }

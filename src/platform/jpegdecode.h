@@ -29,5 +29,5 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device);
 // the smallest available size of at least atLeast in both directions. Format_RGB32; null on
 // damaged data, a stored size that pictureSizeAcceptable refuses, buffers beyond the memory
 // budget, or a name that is not a regular file. A large picture may be decoded by two threads,
-// each with the file opened on its own.
-QImage decodeJpeg(const QString& path, QSize atLeast);
+// each with the file opened on its own, when twoThreads allows it.
+QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads = true);

@@ -94,9 +94,10 @@ QImage loadWithQt(const QString& path, QIODevice& file, QSize target) {
 
 // A JPEG shown smaller is decoded by libjpeg at reduced scale, resampled to the stored-way-up
 // target, then turned upright.
-QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize target) {
+QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize target,
+                       DecodeThreads threads) {
   const QSize storedTarget = uprightSize(target, header.transformation);  // turns back
-  QImage image = decodeJpeg(path, storedTarget);
+  QImage image = decodeJpeg(path, storedTarget, threads == DecodeThreads::UpToTwo);
   if (image.isNull()) {
     qCWarning(lcKavel) << "cannot decode JPEG" << displayPath(path);
     return {};
@@ -133,7 +134,7 @@ PictureInfo probePicture(const QString& path) {
   return {true, size};
 }
 
-QImage loadPicture(const QString& path, QSize target) {
+QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
   const std::unique_ptr<QFile> file = openPicture(path);
   if (!file) return {};
   if (startsLikeJpeg(*file)) {
@@ -144,7 +145,8 @@ QImage loadPicture(const QString& path, QSize target) {
     }
     if (!jpegDecodeAllowed(path, *header)) return {};
     const QSize full = uprightSize(header->size, header->transformation);
-    if (header->decodable && reduces(full, target)) return loadReducedJpeg(path, *header, target);
+    if (header->decodable && reduces(full, target))
+      return loadReducedJpeg(path, *header, target, threads);
     if (!file->seek(0)) return {};
   }
   return loadWithQt(path, *file, target);

@@ -79,6 +79,7 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
     EXPECT_EQ(filesIn(Paths::programBackup(programFolder)), QStringList{".backup-complete"});
     changeEverything(first, c.exitOption, c.exitButton);
     putFile(thumbs() + "/a.jpg", "bmp");
+    putFile(programFolder + "/a.jpg", "jpg");  // its picture: pruning at start keeps it
     first.exitProgram();
     EXPECT_TRUE(first.platform.ended);
 

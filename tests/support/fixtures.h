@@ -80,6 +80,8 @@ struct ProgramFixture {
   QString dataHome;
   QString programFolder;
   std::unique_ptr<Program> program;
+  // Most tests start as a user who switched the reminder off; its own tests turn this on.
+  bool remindAtStart = false;
 
   explicit ProgramFixture(QSize screen = QSize(800, 600)) {
     platform.screen = screen;
@@ -89,6 +91,11 @@ struct ProgramFixture {
     QDir().mkpath(programFolder);
   }
   Program& make() {
+    if (!remindAtStart) {
+      const Paths paths(dataHome);
+      QDir().mkpath(paths.dataFolder());
+      writeAll(paths.reminderFlag(), {});
+    }
     program = std::make_unique<Program>(platform, Paths(dataHome), programFolder);
     return *program;
   }
