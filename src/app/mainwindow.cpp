@@ -102,6 +102,10 @@ void MainWindow::setCaptionTextColour(const QColor& colour) {
 void MainWindow::navigateSlide(const QString& address) {
   slideView->Navigate(address);
 }
+void MainWindow::showSlide(const QImage& bitmap, std::optional<PageEffect> effect) {
+  slideView->Show(bitmap, effect);
+}
+
 bool MainWindow::slideLoading() const {
   return slideView->Busy();
 }

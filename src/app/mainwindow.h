@@ -51,6 +51,7 @@ class MainWindow : public QWidget, public MainView {
   void setCaptionTextColour(const QColor& colour) override;
   void navigateSlide(const QString& address) override;
   bool slideLoading() const override;
+  void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) override;
   void setWaitCursor(bool on) override;
   void showPleaseWait(bool visible) override;
 

@@ -3,7 +3,11 @@
 // navigate the slide. The window carries them out; no part touches its widgets.
 
 #include <QColor>
+#include <QImage>
 #include <QString>
+#include <optional>
+
+#include "platform/pagetext.h"
 
 enum class Flap { Help, Transitions, Options };
 
@@ -32,6 +36,9 @@ class MainView {
   // Reads the page now and shows it; slideLoading() is true while a page is read.
   virtual void navigateSlide(const QString& address) = 0;
   virtual bool slideLoading() const = 0;
+  // Shows a composed slide bitmap from memory, with the effect the slide page would carry:
+  // for a step whose page or bitmap could not be written.
+  virtual void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) = 0;
   // The hourglass over the main window while a step is under way.
   virtual void setWaitCursor(bool on) = 0;
   // The "Please wait..." box in the slide's top-left corner.

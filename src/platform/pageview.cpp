@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/filenames.h"
 #include "platform/pictureloader.h"
+#include "platform/regularfile.h"
 
 namespace {
 
@@ -15,9 +17,9 @@ constexpr qint64 kMaxPageBytes = 1 << 20;  // our pages are a few hundred bytes
 constexpr double kMaxEffectSeconds = 60.0;
 
 bool readPage(const QString& path, QString& text) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  text = QString::fromUtf8(file.read(kMaxPageBytes));
+  const std::unique_ptr<QFile> file = openRegularFile(path);
+  if (!file) return false;
+  text = decodedFileName(file->read(kMaxPageBytes));  // paths in it keep their bytes
   return true;
 }
 
@@ -62,25 +64,36 @@ void PageView::Navigate(const QString& address) {
     return;
   }
   const PageContent content = parsePage(text);
+  // Read afresh every time: the slide bitmap keeps its name while its content changes.
+  QImage bitmap = content.imagePath.isEmpty() ? QImage() : loadPicture(content.imagePath);
+  replacePage(std::move(bitmap), content.effect);
   pagePath_ = path;
   imagePath_ = content.imagePath;
-  // Read afresh every time: the slide bitmap keeps its name while its content changes.
-  bitmap_ = content.imagePath.isEmpty() ? QImage() : loadPicture(content.imagePath);
+  busy_ = false;
+}
+
+void PageView::Show(QImage bitmap, std::optional<PageEffect> effect) {
+  replacePage(std::move(bitmap), effect);
+  pagePath_.clear();
+  imagePath_.clear();
+}
+
+void PageView::replacePage(QImage bitmap, std::optional<PageEffect> effect) {
+  bitmap_ = std::move(bitmap);
   if (!bitmap_.isNull()) bitmap_ = bitmap_.convertToFormat(QImage::Format_RGB32);
 
   if (play_) finishEffect();  // the next effect starts from the page then on show
   const QImage previous = page_.isNull() ? renderPage(QImage()) : page_;
   page_ = renderPage(bitmap_);
-  if (playable(content.effect) && previous.size() == page_.size()) {
+  if (playable(effect) && previous.size() == page_.size()) {
     from_ = previous;
-    play_ = std::make_unique<EffectPlay>(content.effect->transition, page_.size(),
-                                         seed_ + 7919u * ++plays_);
-    playMs_ = qint64(std::min(content.effect->seconds, kMaxEffectSeconds) * 1000.0);
+    play_ =
+        std::make_unique<EffectPlay>(effect->transition, page_.size(), seed_ + 7919u * ++plays_);
+    playMs_ = qint64(std::min(effect->seconds, kMaxEffectSeconds) * 1000.0);
     playStart_ = now();
     play_->render(from_, page_, 0.0, frame_);
     frameTimer_.start();
   }
-  busy_ = false;
   update();
 }
 

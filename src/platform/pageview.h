@@ -21,6 +21,9 @@ class PageView : public QWidget {
 
   // Reads the page now and replaces the page on show, with its effect if it has one.
   void Navigate(const QString& address);
+  // Replaces the page on show with a page of this bitmap, with the effect if one is given, as a
+  // page naming the bitmap would: for a slide whose files could not be written.
+  void Show(QImage bitmap, std::optional<PageEffect> effect);
   bool Busy() const { return busy_; }
 
   void setClock(Clock clock) { clock_ = std::move(clock); }
@@ -48,6 +51,7 @@ class PageView : public QWidget {
 
  private:
   QImage renderPage(const QImage& bitmap) const;
+  void replacePage(QImage bitmap, std::optional<PageEffect> effect);
   void advanceEffect();
   void finishEffect();
   qint64 now() const { return clock_(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The one place a picture file is read. Pictures are recognised by content, shown upright as
-// their EXIF orientation says, refused when the header announces an absurd size, and decoded
-// at a reduced size when they will be shown smaller.
+// their EXIF orientation says, refused when the header announces an absurd size or a decode
+// beyond the memory budget, and decoded at a reduced size when they will be shown smaller.
+// Only names that resolve to regular files are opened, and never in a way that could block.
 
 #include <QImage>
 #include <QSize>

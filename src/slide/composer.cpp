@@ -1,11 +1,9 @@
 // The two composers: the picture scaled to fit the fitted canvas, or kept at its own size and
 // centred on the slide area; either way the result is the slide bitmap.
-#include <QFile>
-#include <QSaveFile>
-
 #include "core/colourvalue.h"
 #include "core/twips.h"
 #include "platform/bmpwriter.h"
+#include "platform/wholefile.h"
 #include "slide/slide.h"
 #include "slide/slideimage.h"
 
@@ -20,9 +18,16 @@ void Slide::LoadPictureNormal(const QString& path) {
 }
 
 void Slide::SaveSlideBitmap(const QImage& canvas) {
-  QSaveFile file(paths_.slidePicture());
-  if (!file.open(QIODevice::WriteOnly)) return;
-  if (writeBmp(file, canvas)) file.commit();
+  const bool written =
+      writeWhole(paths_.slidePicture(), [&](QIODevice& file) { return writeBmp(file, canvas); });
+  composed_ = {canvas, {}, !written};
+}
+
+void Slide::CopySlideBitmap(const QString& picture) {
+  // The picture is as large as the slide area; no sound file of that size is larger.
+  constexpr qint64 kMaxCopiedBytes = 256LL * 1024 * 1024;
+  const bool copied = copyWhole(picture, paths_.slidePicture(), kMaxCopiedBytes);
+  composed_ = {{}, picture, !copied};
 }
 
 void Slide::ComposeFittedPicture() {
@@ -43,12 +48,8 @@ void Slide::ComposeNaturalPicture() {
   switch (plan.mode) {
     case NaturalMode::HandOverToFitted:
       return ComposeFittedPicture();
-    case NaturalMode::CopyFile: {
-      const QString target = paths_.slidePicture();
-      QFile::remove(target);
-      QFile::copy(state_.CurrentPicturePath, target);
-      return;
-    }
+    case NaturalMode::CopyFile:
+      return CopySlideBitmap(state_.CurrentPicturePath);
     case NaturalMode::Centre:
       return SaveSlideBitmap(
           composeCentredImage(PictureNormal.path, plan.offset, areaTwips, surround));

@@ -1,8 +1,11 @@
 // Writing the slide page and the blank page, the random pick of a transition, and driving
 // the slide's page view.
-#include <QSaveFile>
+#include <utility>
 
 #include "platform/filelist.h"
+#include "platform/log.h"
+#include "platform/pagetext.h"
+#include "platform/wholefile.h"
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 
@@ -10,21 +13,20 @@ Slide::Slide(State& state, const Paths& paths, MainView& view)
     : state_(state), paths_(paths), view_(view) {}
 
 bool Slide::WritePage(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(text.toUtf8());
-  return file.commit();
+  return writeWhole(path, text.toUtf8());
 }
 
 void Slide::WriteStartPage() {
-  WritePage(paths_.slidePage(), pageText({}, paths_.slidePicture()));
+  slidePageText_ = pageText({}, paths_.slidePicture());
+  slidePageFailed_ = !WritePage(paths_.slidePage(), slidePageText_);
 }
 
 void Slide::WriteSlidePage() {
   const State& s = state_;
   const QString transition =
       s.UseTransition ? slideTransitionPart(s.CurrentTransition, s.TransitionSeconds) : QString();
-  WritePage(paths_.slidePage(), pageText(transition, paths_.slidePicture()));
+  slidePageText_ = pageText(transition, paths_.slidePicture());
+  slidePageFailed_ = !WritePage(paths_.slidePage(), slidePageText_);
 }
 
 void Slide::PickRandomTransition() {
@@ -40,7 +42,17 @@ void Slide::NavigateSlideAndWait() {
   view_.navigateSlide(Paths::fileAddress(paths_.slidePage()));
 }
 
+void Slide::ShowComposedSlide() {
+  Composed slide = std::exchange(composed_, {});  // held no longer than this step
+  if (!slide.failed && !slidePageFailed_) return NavigateSlideAndWait();
+  qCWarning(lcKavel) << "the slide files could not be written; the slide is shown from memory";
+  if (slide.bitmap.isNull() && !slide.copiedPicture.isEmpty())
+    slide.bitmap = loadPicture(slide.copiedPicture);
+  view_.showSlide(slide.bitmap, parsePage(slidePageText_).effect);
+}
+
 void Slide::LoadAndCompose(const QString& path) {
+  composed_ = {};
   LoadPictureNormal(path);
   if (state_.StretchPictures)
     ComposeFittedPicture();
@@ -52,7 +64,7 @@ void Slide::PresentPicture() {
   LoadAndCompose(state_.CurrentPicturePath);
   if (state_.UseTransition) PickRandomTransition();
   WriteSlidePage();
-  NavigateSlideAndWait();
+  ShowComposedSlide();
 }
 
 void Slide::ListPictures() {
@@ -67,10 +79,12 @@ void Slide::ShowFirstPicture() {
   if (pictureFiles.isEmpty()) return ShowBlankPage();
   s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles.first());
   LoadAndCompose(s.CurrentPicturePath);
-  view_.navigateSlide(Paths::fileAddress(paths_.slidePage()));
+  ShowComposedSlide();  // the page is not rewritten: it keeps the effect it was written with
 }
 
 void Slide::ShowBlankPage() {
-  WritePage(paths_.blankPage(), blankPageText());
-  view_.navigateSlide(paths_.blankPage());
+  if (WritePage(paths_.blankPage(), blankPageText()))
+    view_.navigateSlide(paths_.blankPage());
+  else
+    view_.showSlide(QImage(), std::nullopt);  // the blank page is white
 }

@@ -64,8 +64,24 @@ class Slide {
   // Loads the picture and composes it as StretchPictures says.
   void LoadAndCompose(const QString& path);
   void SaveSlideBitmap(const QImage& canvas);
+  void CopySlideBitmap(const QString& picture);
   bool WritePage(const QString& path, const QString& text);
   void NavigateSlideAndWait();
+  // Shows the slide just composed: through the slide page when it and the bitmap were written,
+  // otherwise straight from memory, so a full disk never shows an empty page or the previous
+  // picture under the new caption.
+  void ShowComposedSlide();
+
+  // The slide being presented, kept until it is shown: the composed bitmap, or the picture
+  // the slide bitmap is a copy of; failed when the slide bitmap could not be written.
+  struct Composed {
+    QImage bitmap;
+    QString copiedPicture;
+    bool failed = false;
+  } composed_;
+  // The slide page last written (or meant to be), and whether that write failed.
+  QString slidePageText_;
+  bool slidePageFailed_ = false;
 
   State& state_;
   const Paths& paths_;

@@ -74,7 +74,7 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
     SettingsRun first(paths, programFolder);
     first.startUp();
     expectFactorySettings(first.state, first.controls);
-    EXPECT_TRUE(filesIn(Paths::programBackup(programFolder)).isEmpty());
+    EXPECT_EQ(filesIn(Paths::programBackup(programFolder)), QStringList{".backup-complete"});
     changeEverything(first, c.exitOption, c.exitButton);
     putFile(thumbs() + "/a.jpg", "bmp");
     putFile(programFolder + "/a.jpg", "jpg");  // its picture: pruning at start keeps it
@@ -107,7 +107,7 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
               QByteArray("False\r\nTrue\r\n 0 \r\n"));
     // The second start backed up what the first run left.
     EXPECT_EQ(filesIn(Paths::programBackup(programFolder)),
-              filesIn(Paths::programSettings(programFolder)));
+              QStringList{".backup-complete"} + filesIn(Paths::programSettings(programFolder)));
   }
 }
 

@@ -2,17 +2,31 @@
 // Shared test fixtures: temporary folders, pictures made on the spot, and a whole program
 // wired to a scripted platform.
 
+#include <ftw.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
 #include "app/program.h"
 #include "platform/scriptedplatform.h"
 
 namespace fixtures {
+
+// A temporary folder that also goes when it holds names Qt cannot spell (bytes that are not
+// UTF-8), FIFOs or sockets: removed with the system's own calls.
+struct ScratchDir : QTemporaryDir {
+  ~ScratchDir() {
+    ::nftw(
+        QFile::encodeName(path()).constData(),
+        [](const char* entry, const struct stat*, int, FTW*) { return ::remove(entry); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+  }
+};
 
 inline QByteArray readAll(const QString& path) {
   QFile f(path);
