@@ -3,9 +3,10 @@
 
 KAVEL_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
   xvfb xauth imagemagick libvips-tools
+  desktop-file-utils dbus-daemon
   fonts-dejavu-core fonts-liberation
 )
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include "platform/pictureloader.h"
 
@@ -140,5 +141,9 @@ void PageView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 void PageView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+}
+void PageView::wheelEvent(QWheelEvent* event) {
+  emit wheelTurned(event->angleDelta().y());
   event->accept();
 }

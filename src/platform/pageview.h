@@ -37,6 +37,8 @@ class PageView : public QWidget {
 
  signals:
   void effectFinished();
+  // The wheel turned over the page, as Qt measures it (120 to a notch, up positive).
+  void wheelTurned(int angleDelta);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -45,6 +47,7 @@ class PageView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QImage renderPage(const QImage& bitmap) const;

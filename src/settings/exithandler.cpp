@@ -21,5 +21,6 @@ void ExitHandler::ExitProgram() {
     deleteListedFiles(folders.settings);
   }
   if (unloadAllWindows_) unloadAllWindows_();
+  platform_.screenSaver().uninhibit();  // the screen may blank again
   platform_.endProcess();
 }

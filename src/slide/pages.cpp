@@ -60,11 +60,16 @@ void Slide::ListPictures() {
 }
 
 void Slide::ShowFirstPicture() {
+  ShowPictureAt(0);
+}
+
+void Slide::ShowPictureAt(int index) {
   State& s = state_;
   ListPictures();
   s.PictureCount = int(pictureFiles.size());
   if (pictureFiles.isEmpty()) return ShowBlankPage();
-  s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles.first());
+  if (index < 0 || index >= pictureFiles.size()) index = 0;
+  s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles[index]);
   LoadAndCompose(s.CurrentPicturePath);
   view_.navigateSlide(Paths::fileAddress(paths_.slidePage()));
 }

@@ -74,8 +74,8 @@ struct ProgramFixture {
     QDir().mkpath(dataHome);
     QDir().mkpath(programFolder);
   }
-  Program& make() {
-    program = std::make_unique<Program>(platform, Paths(dataHome), programFolder);
+  Program& make(OpenRequest opened = {}) {
+    program = std::make_unique<Program>(platform, Paths(dataHome), programFolder, opened);
     return *program;
   }
   State& state() { return program->state; }
