@@ -14,6 +14,7 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
   setMouseTracking(true);
 
   slideView = new PageView(this);
+  slideView->setBitmapsAtDevicePixels(true);  // the slide bitmap is composed for this screen
   slideView->hide();
   captionStrip = new CaptionStrip(this);
   helpPanel = new FlapPanel(QColor(0x00, 0x00, 0x80), this);
@@ -98,6 +99,9 @@ void MainWindow::navigateSlide(const QString& address) {
 }
 bool MainWindow::slideLoading() const {
   return slideView->Busy();
+}
+qreal MainWindow::slidePixelRatio() const {
+  return slideView->devicePixelRatioF();
 }
 
 void MainWindow::setWaitCursor(bool on) {

@@ -42,6 +42,7 @@ class MainWindow : public QWidget, public MainView {
   void setCaptionTextColour(const QColor& colour) override;
   void navigateSlide(const QString& address) override;
   bool slideLoading() const override;
+  qreal slidePixelRatio() const override;
   void setWaitCursor(bool on) override;
 
   // Closes the window for good: its timers stop and it shows nothing more.

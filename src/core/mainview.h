@@ -29,6 +29,8 @@ class MainView {
   // Reads the page now and shows it; slideLoading() is true while a page is read.
   virtual void navigateSlide(const QString& address) = 0;
   virtual bool slideLoading() const = 0;
+  // Device pixels to a logical pixel where the slide is shown: its bitmap is drawn that dense.
+  virtual qreal slidePixelRatio() const = 0;
   // The hourglass over the main window while a step is under way.
   virtual void setWaitCursor(bool on) = 0;
 };

@@ -28,7 +28,10 @@ DesktopScreenSaver::~DesktopScreenSaver() {
 
 bool DesktopScreenSaver::inhibit() {
   if (cookie_) return true;
-  if (!bus().isConnected()) return false;
+  if (!bus().isConnected()) {
+    qCDebug(lcKavel) << "screen saver not inhibited: no session bus";
+    return false;
+  }
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, "Inhibit");
   call << QCoreApplication::applicationName() << QStringLiteral("Slide show");
   const QDBusMessage reply = bus().call(call, QDBus::Block, kCallTimeoutMs);
