@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include "platform/jpegdecode.h"
+#include "platform/log.h"
 #include "platform/orientation.h"
 
 namespace {
@@ -41,11 +42,21 @@ PictureInfo probeWithQt(QImageReader& reader) {
   return {true, size};
 }
 
+void logRefusedSize(const QString& path, QSize size) {
+  qCWarning(lcKavel) << "picture refused for its size" << size << path;
+}
+
 QImage loadWithQt(QImageReader& reader, QSize target) {
   prepareReader(reader);
-  if (!reader.canRead()) return {};
+  if (!reader.canRead()) {
+    qCWarning(lcKavel) << "cannot read picture" << reader.fileName() << reader.errorString();
+    return {};
+  }
   const QSize full = uprightSize(reader);
-  if (!pictureSizeAcceptable(full)) return {};
+  if (!pictureSizeAcceptable(full)) {
+    logRefusedSize(reader.fileName(), full);
+    return {};
+  }
 
   const bool reduce = reduces(full, target);
   if (reduce && reader.supportsOption(QImageIOHandler::ScaledSize)) {
@@ -58,7 +69,10 @@ QImage loadWithQt(QImageReader& reader, QSize target) {
     reader.setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
   }
   QImage image = reader.read();
-  if (image.isNull()) return {};
+  if (image.isNull()) {
+    qCWarning(lcKavel) << "cannot decode picture" << reader.fileName() << reader.errorString();
+    return {};
+  }
   if (reduce && image.size() != target)
     image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return image;
@@ -69,7 +83,10 @@ QImage loadWithQt(QImageReader& reader, QSize target) {
 QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize target) {
   const QSize storedTarget = uprightSize(target, header.transformation);  // turns back
   QImage image = decodeJpeg(path, storedTarget);
-  if (image.isNull()) return {};
+  if (image.isNull()) {
+    qCWarning(lcKavel) << "cannot decode JPEG" << path;
+    return {};
+  }
   if (image.size() != storedTarget)
     image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return applyTransformation(std::move(image), header.transformation);
@@ -99,12 +116,21 @@ PictureInfo probePicture(const QString& path) {
 
 QImage loadPicture(const QString& path, QSize target) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    qCWarning(lcKavel) << "cannot open picture" << path << file.errorString();
+    return {};
+  }
   if (startsLikeJpeg(file)) {
     const std::optional<JpegHeader> header = readJpegHeader(file);
-    if (!header) return {};
+    if (!header) {
+      qCWarning(lcKavel) << "cannot read JPEG header" << path;
+      return {};
+    }
     const QSize full = uprightSize(header->size, header->transformation);
-    if (!pictureSizeAcceptable(full)) return {};
+    if (!pictureSizeAcceptable(full)) {
+      logRefusedSize(path, full);
+      return {};
+    }
     if (header->decodable && reduces(full, target)) return loadReducedJpeg(path, *header, target);
   }
   file.close();
