@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <map>
@@ -34,6 +35,10 @@ struct Presenter {
     const QString root = benchFolder().path() + QString("/screen%1").arg(screenWidth);
     QDir().mkpath(root + "/home");
     QDir().mkpath(root + "/program");
+    // A user who switched the reminder off: start-up does not wait for it.
+    const Paths paths(root + "/home");
+    QDir().mkpath(paths.dataFolder());
+    (void)QFile(paths.reminderFlag()).open(QIODevice::WriteOnly);
     platform.screen = screenWidth == 1024 ? QSize(1024, 768) : QSize(800, 600);
     program = std::make_unique<Program>(platform, Paths(root + "/home"), root + "/program");
     program->startup->LoadMainWindow();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/commandline.h"
+#include "app/idleloop.h"
 #include "app/program.h"
 #include "app/startup.h"
 #include "core/layout.h"
@@ -38,8 +39,6 @@ int main(int argc, char** argv) {
   Program program(platform, paths, programFolder, answer.open);
   if (!program.startup->LoadMainWindow()) return 0;
 
-  // The idle loop: sleeps until events come while there is nothing else to do (the mouse
-  // poller's timer wakes it ten times a second), until no window is left.
-  while (program.anyWindowOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  RunIdleLoop(program);
   return 0;
 }

@@ -111,6 +111,11 @@ void MainWindow::setWaitCursor(bool on) {
     unsetCursor();
 }
 
+void MainWindow::showPleaseWait(bool visible) {
+  PictureHourGlass->setVisible(visible);
+  if (visible) PictureHourGlass->raise();
+}
+
 void MainWindow::unload() {
   open_ = false;
   mouseTimer.stop();

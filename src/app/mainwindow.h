@@ -44,6 +44,7 @@ class MainWindow : public QWidget, public MainView {
   bool slideLoading() const override;
   qreal slidePixelRatio() const override;
   void setWaitCursor(bool on) override;
+  void showPleaseWait(bool visible) override;
 
   // Closes the window for good: its timers stop and it shows nothing more.
   void unload();

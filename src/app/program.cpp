@@ -3,7 +3,9 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "core/colourvalue.h"
+#include "dialogs/folderchoice.h"
 #include "dialogs/folderchooser.h"
+#include "dialogs/reminder.h"
 #include "dialogs/reminderdialog.h"
 #include "input/edges.h"
 #include "input/focusform.h"
@@ -14,6 +16,8 @@
 #include "settings/settingsstore.h"
 #include "slide/poller.h"
 #include "slide/slide.h"
+#include "thumbnails/thumbnailbuilder.h"
+#include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailindex.h"
 #include "thumbnails/thumbnailindexwindow.h"
 #include "transitions/transitionchecks.h"
@@ -28,6 +32,10 @@ Program::Program(Platform& platform, Paths paths, QString launchFolder, OpenRequ
   focusForm = std::make_unique<FocusForm>();
   reminderDialog = std::make_unique<ReminderDialog>();
   folderChooser = std::make_unique<FolderChooser>();
+  platform.readButtonsOf(mainWindow.get());  // a click on another window is that window's
+  // The dialogs stay in front of the main window that owns them.
+  reminderDialog = std::make_unique<ReminderDialog>(mainWindow.get());
+  folderChooser = std::make_unique<FolderChooser>(mainWindow.get());
   buildParts();
   connectEvents();
 }
@@ -78,12 +86,27 @@ void Program::buildParts() {
   edgeHooks.selectTimingListEntries = [this] { transitionChecks->SelectTimingListEntries(); };
   edges = std::make_unique<EdgeTracker>(state, platform, window, *keys, edgeHooks);
 
-  thumbnailIndex = std::make_unique<ThumbnailIndex>(state, *thumbnailIndexWindow, *exit,
-                                                    [this] { keys->FocusTheFocusForm(); });
+  thumbnailCache = std::make_unique<ThumbnailCache>(QString());  // until start-up prepares it
+  thumbnailIndex =
+      std::make_unique<ThumbnailIndex>(state, *thumbnailIndexWindow, *thumbnailCache, *slide, *exit,
+                                       [this] { keys->FocusTheFocusForm(); });
+  thumbnailBuilder = std::make_unique<ThumbnailBuilder>(state, *thumbnailCache, *slide);
 
-  startup = std::make_unique<StartUp>(StartUp::Parts{
-      state, platform, paths, launchFolder, opened, window, *thumbnailIndexWindow, *focusForm,
-      *reminderDialog, *store, *files, *slide, *keys, *thumbnailIndex, *transitionChecks});
+  reminder = std::make_unique<Reminder>(state, paths, window, *reminderDialog, [this] {
+    keys->SetFocusFormTopmost();
+    keys->FocusTheFocusForm();
+  });
+  FolderChoiceHooks choiceHooks;
+  choiceHooks.rebuildThumbnailIndex = [this] { thumbnailIndex->BuildThumbnailIndex(); };
+  choiceHooks.setFocusFormTopmost = [this] { keys->SetFocusFormTopmost(); };
+  choiceHooks.focusTheFocusForm = [this] { keys->FocusTheFocusForm(); };
+  folderChoice = std::make_unique<FolderChoice>(state, platform, window, *slide, *files,
+                                                *folderChooser, choiceHooks);
+
+  startup = std::make_unique<StartUp>(
+      StartUp::Parts{state, platform, paths, launchFolder, opened, window, *thumbnailIndexWindow,
+                     *focusForm, *reminderDialog, *store, *files, *slide, *keys, *thumbnailIndex,
+                     *transitionChecks, *reminder});
 }
 
 // Every window event has one handler.
@@ -113,6 +136,36 @@ void Program::connectEvents() {
                    [this] { thumbnailIndex->CloseThumbnailIndex(); });
   QObject::connect(index, &ThumbnailIndexWindow::keyDown,
                    [this](int key) { thumbnailIndex->ThumbnailIndexKeyDown(key); });
+  QObject::connect(index, &ThumbnailIndexWindow::thumbnailReleased,
+                   [this](int slot) { thumbnailIndex->ThumbnailReleased(slot); });
+  QObject::connect(index, &ThumbnailIndexWindow::captionPressed,
+                   [this](int slot) { thumbnailIndex->CaptionPressed(slot); });
+  QObject::connect(index->pageScrollBar, &QScrollBar::valueChanged,
+                   [this](int value) { thumbnailIndex->PageScrollBarChanged(value); });
+  connectDialogs();
+}
+
+void Program::connectDialogs() {
+  QObject::connect(reminderDialog.get(), &ReminderDialog::okReleased,
+                   [this] { reminder->OkReleased(); });
+  FolderChooser* chooser = folderChooser.get();
+  FolderChoice* choice = folderChoice.get();
+  QObject::connect(chooser, &FolderChooser::activated,
+                   [choice] { choice->FolderChooserActivated(); });
+  QObject::connect(chooser, &FolderChooser::keyDown,
+                   [choice](int key) { choice->FolderChooserKeyDown(key); });
+  QObject::connect(chooser, &FolderChooser::driveChosen,
+                   [choice](const QString& root) { choice->DriveChosen(root); });
+  QObject::connect(chooser, &FolderChooser::folderOpened,
+                   [choice](const QString& folder) { choice->FolderOpened(folder); });
+  QObject::connect(chooser, &FolderChooser::filePressed,
+                   [choice](const QString& name) { choice->FilePressed(name); });
+  QObject::connect(chooser, &FolderChooser::seePicsClicked, [choice] { choice->SeePicsClicked(); });
+  QObject::connect(chooser, &FolderChooser::seeAllFilesClicked,
+                   [choice] { choice->SeeAllFilesClicked(); });
+  QObject::connect(chooser, &FolderChooser::selectReleased,
+                   [choice] { choice->SelectDirReleased(); });
+  QObject::connect(chooser, &FolderChooser::cancelReleased, [choice] { choice->CancelReleased(); });
 }
 
 void Program::SilenceWindows() {

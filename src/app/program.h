@@ -24,7 +24,11 @@ class MousePoller;
 class KeyInput;
 class EdgeTracker;
 class ThumbnailIndex;
+class ThumbnailCache;
+class ThumbnailBuilder;
 class TransitionChecks;
+class Reminder;
+class FolderChoice;
 
 class Program {
  public:
@@ -54,8 +58,12 @@ class Program {
   std::unique_ptr<MousePoller> poller;
   std::unique_ptr<KeyInput> keys;
   std::unique_ptr<EdgeTracker> edges;
+  std::unique_ptr<ThumbnailCache> thumbnailCache;
   std::unique_ptr<ThumbnailIndex> thumbnailIndex;
+  std::unique_ptr<ThumbnailBuilder> thumbnailBuilder;
   std::unique_ptr<TransitionChecks> transitionChecks;
+  std::unique_ptr<Reminder> reminder;
+  std::unique_ptr<FolderChoice> folderChoice;
   std::unique_ptr<StartUp> startup;
 
   // Closes the windows in order: focus form, reminder, folder chooser, index, main window.
@@ -65,6 +73,7 @@ class Program {
  private:
   void buildParts();
   void connectEvents();
+  void connectDialogs();
   // Stops the timers and cuts the windows' signals, before they go.
   void SilenceWindows();
 };

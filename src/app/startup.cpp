@@ -185,7 +185,8 @@ void StartUp::WaitForReminder() {
   State& s = p_.state;
   s.ReminderPending = true;
   p_.platform.yield(1);
-  ShowReminderIfDue(s);
+  p_.reminder.ShowReminderIfDue();
+  // Events go on meanwhile: the reminder is not modal, and its OK ends the wait.
   p_.platform.waitUntil([&s] { return !s.ReminderPending; });
 }
 

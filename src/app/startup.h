@@ -18,6 +18,7 @@ class Slide;
 class KeyInput;
 class ThumbnailIndex;
 class TransitionChecks;
+class Reminder;
 
 class StartUp {
  public:
@@ -38,6 +39,7 @@ class StartUp {
     KeyInput& keys;
     ThumbnailIndex& thumbnailIndex;
     TransitionChecks& transitionChecks;
+    Reminder& reminder;
   };
   explicit StartUp(Parts parts) : p_(parts) {}
 

@@ -33,4 +33,6 @@ class MainView {
   virtual qreal slidePixelRatio() const = 0;
   // The hourglass over the main window while a step is under way.
   virtual void setWaitCursor(bool on) = 0;
+  // The "Please wait..." box in the slide's top-left corner.
+  virtual void showPleaseWait(bool visible) = 0;
 };

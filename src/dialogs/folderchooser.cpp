@@ -1,5 +1,268 @@
 #include "dialogs/folderchooser.h"
 
-FolderChooser::FolderChooser() : QWidget(nullptr, Qt::Dialog) {
-  setWindowTitle("Select a folder");
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QWindow>
+
+#include "core/layout.h"
+#include "core/twips.h"
+#include "core/virtualkeys.h"
+#include "dialogs/dialogfonts.h"
+#include "platform/artwork.h"
+#include "platform/folders.h"
+#include "platform/pictureloader.h"
+
+namespace {
+
+const QString kCaption = QStringLiteral(" Choose a Folder");
+const QString kReading = QStringLiteral("Reading...");
+const QString kUnreadable = QStringLiteral("(cannot be read)");
+
+// The controls' places in twips: left, top, width, height.
+constexpr QRect kInstructionBox{120, 120, 4815, 255};
+constexpr QRect kDriveBox{120, 360, 2295, 315};
+constexpr QRect kFolderBox{120, 840, 2295, 2115};
+constexpr QRect kFileBox{2520, 360, 2415, 2625};
+constexpr QRect kSelectBox{240, 3120, 975, 375};
+constexpr QRect kCancelBox{1320, 3120, 735, 375};
+constexpr QRect kSeePicsBox{2520, 3120, 1095, 255};
+constexpr QRect kSeeAllBox{3720, 3120, 1215, 255};
+constexpr QRect kPreviewBox{720, 3720, 3705, 2775};
+
+void place(QWidget* control, const QRect& twips) {
+  control->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+Art driveArt(VolumeKind kind) {
+  switch (kind) {
+    case VolumeKind::Home:
+      return Art::DriveHome;
+    case VolumeKind::Removable:
+      return Art::DriveRemovable;
+    case VolumeKind::Optical:
+      return Art::DriveOptical;
+    case VolumeKind::Network:
+      return Art::DriveNetwork;
+    case VolumeKind::HardDisk:
+      break;
+  }
+  return Art::DriveHardDisk;
+}
+
+// A grey line that says what the list is waiting for; it cannot be chosen.
+void markAsNote(QListWidgetItem* item) {
+  item->setFlags(Qt::NoItemFlags);
+}
+
+}  // namespace
+
+FolderChooser::FolderChooser(QWidget* owner) : DialogWindow(owner, layout::kFolderChooserSize) {
+  setWindowTitle(kCaption);
+  setFont(designFont(8.25));
+  buildControls();
+  connectControls();
+  setVolumes(mountedUserVolumes());
+  create();  // the window exists from now on, so that its keys can be watched
+  windowHandle()->installEventFilter(this);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &FolderChooser::noteFocusWindow);
+}
+
+void FolderChooser::buildControls() {
+  instructionLabel = new QLabel("To preview pictures, click on the filenames below:", this);
+  instructionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  place(instructionLabel, kInstructionBox);
+  shrinkFontToFit(instructionLabel,
+                  [](const QWidget* w) { return labelTextFits(static_cast<const QLabel*>(w)); });
+
+  driveList = new QComboBox(this);
+  place(driveList, kDriveBox);
+  driveList->resize(driveList->width(),
+                    std::max(driveList->height(), driveList->sizeHint().height()));
+
+  folderList = new QTreeWidget(this);
+  folderList->setHeaderHidden(true);
+  folderList->setRootIsDecorated(false);
+  folderList->setItemsExpandable(false);
+  folderList->setExpandsOnDoubleClick(false);
+  folderList->setIndentation(10);
+  // Every folder shown is open or can be opened with a double click: no expand arrows.
+  folderList->setStyleSheet("QTreeView::branch { image: none; border-image: none; }");
+  place(folderList, kFolderBox);
+
+  fileList = new QListWidget(this);
+  fileList->setUniformItemSizes(true);  // a folder of thousands of files lays out at once
+  place(fileList, kFileBox);
+
+  previewImage = new QLabel(this);
+  previewImage->setScaledContents(true);  // stretched to its box
+  place(previewImage, kPreviewBox);
+  buildButtons();
+}
+
+void FolderChooser::buildButtons() {
+  selectButton = new QPushButton("Select Dir", this);
+  place(selectButton, kSelectBox);
+  cancelButton = new QPushButton("Cancel", this);
+  place(cancelButton, kCancelBox);
+  seePicsOption = new QRadioButton("See Pics", this);
+  seePicsOption->setChecked(true);
+  place(seePicsOption, kSeePicsBox);
+  seeAllFilesOption = new QRadioButton("See All Files", this);
+  place(seeAllFilesOption, kSeeAllBox);
+  for (QWidget* w : std::initializer_list<QWidget*>{selectButton, cancelButton, seePicsOption,
+                                                    seeAllFilesOption})
+    shrinkFontToFit(w, buttonTextFits);
+}
+
+void FolderChooser::connectControls() {
+  connect(driveList, &QComboBox::activated, this,
+          [this](int index) { emit driveChosen(driveList->itemData(index).toString()); });
+  connect(folderList, &QTreeWidget::itemDoubleClicked, this, &FolderChooser::openItem);
+  connect(fileList, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+    if (item->flags() & Qt::ItemIsSelectable) emit filePressed(item->text());
+  });
+  connect(seePicsOption, &QRadioButton::clicked, this, &FolderChooser::seePicsClicked);
+  connect(seeAllFilesOption, &QRadioButton::clicked, this, &FolderChooser::seeAllFilesClicked);
+  connect(selectButton, &QPushButton::clicked, this, &FolderChooser::selectReleased);
+  connect(cancelButton, &QPushButton::clicked, this, &FolderChooser::cancelReleased);
+  connect(&reader_, &FolderReader::contentsRead, this, &FolderChooser::takeContents);
+}
+
+void FolderChooser::setVolumes(std::vector<Volume> volumes) {
+  volumes_ = std::move(volumes);
+  driveList->clear();
+  for (const Volume& v : volumes_) {
+    driveList->addItem(artworkIcon(driveArt(v.kind)), v.label, v.root);
+    driveList->setItemData(driveList->count() - 1, v.root, Qt::ToolTipRole);
+  }
+  if (!folder_.isEmpty()) showDriveOf(folder_);
+}
+
+QString FolderChooser::chosenDrive() const {
+  return driveList->currentData().toString();
+}
+
+void FolderChooser::showDriveOf(const QString& folder) {
+  driveList->setCurrentIndex(volumeOf(volumes_, folder));
+}
+
+void FolderChooser::showFolder(const QString& folder, const QString& pattern) {
+  folder_ = folder;
+  pattern_ = pattern;
+  showDriveOf(folder);
+  fillFolderList(folder, {}, kReading);
+  fillFileList({}, kReading);
+  selectButton->setEnabled(false);
+  reader_.read(folder, pattern);
+}
+
+void FolderChooser::takeContents(const FolderContents& contents) {
+  folder_ = contents.folder;
+  showDriveOf(folder_);
+  fillFolderList(folder_, contents.subfolders, contents.readable ? QString() : kUnreadable);
+  fillFileList(contents.files, QString());
+  selectButton->setEnabled(true);
+  emit listsFilled();
+}
+
+// The folders from the drive's root down to the open one, each inside the one before, then
+// the open folder's subfolders.
+void FolderChooser::fillFolderList(const QString& folder, const QStringList& subfolders,
+                                   const QString& note) {
+  const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  folderList->clear();
+  const QStringList chain = folderChain(chosenDrive(), folder);
+  QTreeWidgetItem* parent = nullptr;
+  for (const QString& path : chain) {
+    const QString name = parent ? path.section('/', -1) : path;
+    auto* item =
+        parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(folderList, {name});
+    item->setIcon(0, open);
+    item->setData(0, Qt::UserRole, path);
+    parent = item;
+  }
+  for (const QString& name : subfolders) {
+    auto* item = new QTreeWidgetItem(parent, {name});
+    item->setIcon(0, closed);
+    item->setData(0, Qt::UserRole, childFolder(folder, name));
+  }
+  if (!note.isEmpty()) (new QTreeWidgetItem(parent, {note}))->setFlags(Qt::NoItemFlags);
+  folderList->expandAll();
+  folderList->setCurrentItem(parent);
+  folderList->scrollToItem(parent);
+}
+
+void FolderChooser::fillFileList(const QStringList& names, const QString& note) {
+  fileList->clear();
+  fileList->addItems(names);
+  if (!note.isEmpty()) markAsNote(new QListWidgetItem(note, fileList));
+}
+
+void FolderChooser::openItem(QTreeWidgetItem* item) {
+  const QString path = item->data(0, Qt::UserRole).toString();
+  if (!path.isEmpty()) emit folderOpened(path);
+}
+
+QStringList FolderChooser::fileNames() const {
+  QStringList names;
+  for (int i = 0; i < fileList->count(); ++i)
+    if (fileList->item(i)->flags() & Qt::ItemIsSelectable) names << fileList->item(i)->text();
+  return names;
+}
+
+QStringList FolderChooser::folderListPaths() const {
+  QStringList paths;
+  for (QTreeWidgetItemIterator it(folderList); *it; ++it) {
+    const QString path = (*it)->data(0, Qt::UserRole).toString();
+    if (!path.isEmpty()) paths << path;
+  }
+  return paths;
+}
+
+void FolderChooser::clearPreview() {
+  previewImage->clear();
+}
+
+bool FolderChooser::showPreview(const QString& path) {
+  const QImage picture = loadPicture(path, previewImage->size());
+  if (picture.isNull()) return false;
+  previewImage->setPixmap(QPixmap::fromImage(picture));
+  return true;
+}
+
+// The keys reach the window before any of its controls.
+bool FolderChooser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != windowHandle() || event->type() != QEvent::KeyPress)
+    return DialogWindow::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  emit keyDown(virtualKeyFromQt(key));
+  if (key == Qt::Key_Escape) return true;
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (enter && folderList->hasFocus() && folderList->currentItem()) {
+    openItem(folderList->currentItem());
+    return true;
+  }
+  return false;
+}
+
+void FolderChooser::showEvent(QShowEvent* event) {
+  freshActivation_ = true;
+  DialogWindow::showEvent(event);
+}
+
+// Another window of the program took the focus: coming back counts as a new activation.
+// Pop-ups (the drive list's, tool tips) belong to the dialog and do not count.
+void FolderChooser::noteFocusWindow(QWindow* window) {
+  if (!window || window == windowHandle()) return;
+  if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return;
+  freshActivation_ = true;
+}
+
+void FolderChooser::changeEvent(QEvent* event) {
+  DialogWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !freshActivation_) return;
+  freshActivation_ = false;
+  emit activated();
 }

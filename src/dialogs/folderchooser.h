@@ -1,10 +1,94 @@
 #pragma once
-// The folder chooser window.
+// The folder chooser window: a drive list, a folder list, a file list with its two patterns,
+// a preview, and "Select Dir" and "Cancel". The lists behave as the desktop's folder controls
+// do: the folder list shows the open folder with the folders above it and the ones inside it,
+// a double click opens a folder, and the file list lists the open folder. Folders are read
+// off the interface thread; what the program does with the lists is FolderChoice's.
 
-#include <QWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <vector>
 
-class FolderChooser : public QWidget {
+#include "dialogs/dialogwindow.h"
+#include "platform/folderreader.h"
+#include "platform/volumes.h"
+
+class FolderChooser : public DialogWindow {
   Q_OBJECT
  public:
-  FolderChooser();
+  explicit FolderChooser(QWidget* owner = nullptr);
+
+  QLabel* instructionLabel;
+  QComboBox* driveList;
+  QTreeWidget* folderList;
+  QListWidget* fileList;
+  QPushButton* selectButton;  // "Select Dir"
+  QPushButton* cancelButton;
+  QRadioButton* seePicsOption;
+  QRadioButton* seeAllFilesOption;
+  QLabel* previewImage;
+
+  // The drives offered; the mount table's at first.
+  void setVolumes(std::vector<Volume> volumes);
+  const std::vector<Volume>& volumes() const { return volumes_; }
+  // The root of the drive chosen in the drive list; empty when none is.
+  QString chosenDrive() const;
+
+  // Opens folder in the folder list and lists its files matching pattern; the drive list
+  // follows. The lists fill once the folder was read; a folder that is gone gives way to its
+  // nearest existing parent.
+  void showFolder(const QString& folder, const QString& pattern);
+  QString openFolder() const { return folder_; }
+  QString filePattern() const { return pattern_; }
+  // True while the open folder is being read; "Select Dir" waits for it.
+  bool reading() const { return reader_.pending(); }
+  // The file names listed, and the folders shown in the folder list, top to bottom.
+  QStringList fileNames() const;
+  QStringList folderListPaths() const;
+
+  void clearPreview();
+  // Shows the picture stretched to the preview; false (preview unchanged) if it is unreadable.
+  bool showPreview(const QString& path);
+
+ signals:
+  // The dialog became the active window after being shown or after another window of the
+  // program was active; switching to other programs and back does not count.
+  void activated();
+  // Every key pressed in the dialog, before its controls see it; Escape goes no further.
+  void keyDown(int virtualKey);
+  void driveChosen(const QString& root);
+  void folderOpened(const QString& folder);
+  void filePressed(const QString& name);
+  void seePicsClicked();
+  void seeAllFilesClicked();
+  void selectReleased();
+  void cancelReleased();
+  // The lists show what was read of the open folder.
+  void listsFilled();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildControls();
+  void buildButtons();
+  void connectControls();
+  void showDriveOf(const QString& folder);
+  void fillFolderList(const QString& folder, const QStringList& subfolders, const QString& note);
+  void fillFileList(const QStringList& names, const QString& note);
+  void takeContents(const FolderContents& contents);
+  void openItem(QTreeWidgetItem* item);
+  void noteFocusWindow(QWindow* window);
+
+  FolderReader reader_;
+  std::vector<Volume> volumes_;
+  QString folder_;
+  QString pattern_;
+  bool freshActivation_ = true;
 };

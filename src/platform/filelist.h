@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+// The pattern of the picture list: "*.bmp;*.jpg;*.gif", with ".jpeg" counted as a JPEG.
+inline constexpr char kPictureListPattern[] = "*.bmp;*.jpg;*.jpeg;*.gif";
+
 // Natural order: case-insensitive, runs of digits compared by value, ties by exact name.
 bool naturalLess(const QString& a, const QString& b);
 
@@ -13,3 +16,5 @@ QStringList listFolder(const QString& folder, const QString& pattern);
 
 // The picture list: "*.bmp;*.jpg;*.gif", with ".jpeg" counted as a JPEG.
 QStringList listPictures(const QString& folder);
+// Whether listPictures would list a file of this name.
+bool isPictureName(const QString& name);

@@ -12,6 +12,8 @@
 
 #include "platform/screensaver.h"
 
+class QWidget;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -21,6 +23,12 @@ class Platform {
   virtual void moveCursorPixels(QPoint position) = 0;
   virtual bool leftButtonDown() = 0;
   virtual bool rightButtonDown() = 0;
+  // Names the window whose presses the button reads report (the slide's): a press taken by
+  // any other window (the index, a dialog) is that window's own and is never reported.
+  virtual void readButtonsOf(const QWidget* /*window*/) {}
+  // Drops the presses remembered since the last look: they came while no one was watching the
+  // buttons (a dialog was up, say) and were meant for something else.
+  virtual void forgetButtonPresses() = 0;
 
   virtual void beep() = 0;
   // A Yes/No question without icon; true for Yes.

@@ -56,6 +56,8 @@ class ScriptedPlatform : public Platform {
   }
   bool leftButtonDown() override { return left; }
   bool rightButtonDown() override { return right; }
+  // The scripted buttons stand for quick presses, which are forgotten here.
+  void forgetButtonPresses() override { left = right = false; }
   void beep() override { ++beeps; }
   bool askYesNo(const QString& title, const QString& text) override {
     questions << title + "|" + text;

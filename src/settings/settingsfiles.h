@@ -65,8 +65,10 @@ class SettingsFiles {
   void ReadSurroundColourFile();
   void WriteBorderColourFile();
   void ReadBorderColourFile();
-  // "DirInUse.txt" in the data folder: LastFolderUsed and the chooser's hidden folder.
+  // "DirInUse.txt" in the data folder: LastFolderUsed and the chooser's hidden folder. The
+  // folder chooser's "Select Dir" writes the folder it takes.
   void ReadFolderInUseFile();
+  void WriteFolderInUseFile(const QString& folder);
 
   QString settingsFile(const QString& name) const;
 

@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/state.h"
 #include "platform/filelist.h"
+#include "platform/log.h"
 #include "settings/linefmt.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsio.h"
@@ -69,4 +70,10 @@ void SettingsFiles::ReadFolderInUseFile() {
   }
   controls_.FolderChooserFolder = state_.LastFolderUsed;
   controlsChanged();
+}
+
+// A folder that cannot be remembered is still used for this run.
+void SettingsFiles::WriteFolderInUseFile(const QString& folder) {
+  if (!writeWholeFile(paths_.dirInUse(), textLine(folder)))
+    qCWarning(lcKavel) << "cannot remember the folder in use in" << paths_.dirInUse();
 }

@@ -57,6 +57,7 @@ void Slide::PresentPicture() {
 
 void Slide::ListPictures() {
   pictureFiles = listPictures(state_.PictureFolder);
+  pictureListFolder = state_.PictureFolder;
 }
 
 void Slide::ShowFirstPicture() {

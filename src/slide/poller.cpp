@@ -20,6 +20,7 @@ MousePoller::MousePoller(State& state, Platform& platform, Slide& slide, MainVie
 
 void MousePoller::MouseTimerTick() {
   keepAwake_.Follow(state_.ScreensaverActive);  // however the show was started or stopped
+  if (state_.ReminderPending) platform_.forgetButtonPresses();  // a press was not for the slide
   if (state_.TransPreviewBusy || state_.ReminderPending) return;
   PollMouseButtons();
   if (!view_.isOpen()) return;  // the program ended during the poll
@@ -51,7 +52,12 @@ bool MousePoller::PollerIdle() const {
 void MousePoller::PollMouseButtons() {
   State& s = state_;
   platform_.yield(1000);
-  if (PollerIdle() || !view_.isOpen()) return;
+  if (PollerIdle() || !view_.isOpen()) {
+    // Presses while idle went to a dialog, the index or the control that opened them; once
+    // they close, an old press must not step the slide.
+    platform_.forgetButtonPresses();
+    return;
+  }
   if (s.ColourDialogOpen) return;
   if (const auto cursor = platform_.cursorPixels()) {
     s.MouseX = pixelsToTwips(cursor->x());

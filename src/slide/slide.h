@@ -47,8 +47,9 @@ class Slide {
   // Points the picture list at PictureFolder, reading the folder afresh.
   void ListPictures();
 
-  // The picture list, as last read.
+  // The picture list, as last read, and the folder it was read from.
   QStringList pictureFiles;
+  QString pictureListFolder;
 
   // The loaded picture: its path and upright size (pixels); decoded by the composers at the
   // size they show it.

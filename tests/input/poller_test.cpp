@@ -99,3 +99,15 @@ TEST(Poller, StaysIdleWhileGuarded) {
     }
   }
 }
+
+// The press that opened a dialog, or one made while it was up, does not step the slide once
+// the dialog has closed.
+TEST(Poller, PressesWhileADialogIsUpAreForgotten) {
+  InputFixture f;
+  f.program->folderChooser->show();
+  f.platform.left = true;
+  f.tick();
+  f.program->folderChooser->hide();
+  f.tick();
+  EXPECT_EQ(f.state().PictureIndex, 0);
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -16,6 +17,9 @@ TEST(FileList, NaturalOrderPatternsAndHiddenFiles) {
                            "notes.txt", "photo.png", "noext"})
     fixtures::writeAll(dir.path() + "/" + name, "x");
   QDir(dir.path()).mkdir("folder.jpg");
+  // A pipe named like a picture would hang whoever opened it; a broken link has no picture.
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + "/pipe.jpg").constData(), 0600), 0);
+  QFile::link(dir.path() + "/missing.jpg", dir.path() + "/broken.jpg");
   EXPECT_EQ(listPictures(dir.path()),
             (QStringList{"a.gif", "b.jpeg", "Img1.bmp", "img2.JPG", "img10.jpg"}));
   EXPECT_EQ(listFolder(dir.path(), "*.txt"), QStringList{"notes.txt"});

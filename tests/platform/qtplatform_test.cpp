@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "platform/pageview.h"
 
@@ -62,6 +63,23 @@ TEST(QtPlatform, AClickBetweenTwoLooksCountsOnceForItsButton) {
   sendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton);
   sendMouse(view, QEvent::MouseMove, Qt::NoButton);
   EXPECT_FALSE(platform.leftButtonDown()) << "a release or a move is no press";
+}
+
+// A press that closes a dialog (its "OK", say) is no click on the slide; presses made while no
+// one looked at the buttons can be dropped.
+TEST(QtPlatform, PressesInDialogsDoNotCountAndOthersCanBeForgotten) {
+  QtPlatform platform;
+  PageView view;
+  QWidget dialog(nullptr, Qt::Dialog);
+  QPushButton ok("OK", &dialog);
+  click(ok, Qt::LeftButton);
+  EXPECT_FALSE(platform.leftButtonDown());
+
+  click(view, Qt::LeftButton);
+  click(view, Qt::RightButton);
+  platform.forgetButtonPresses();
+  EXPECT_FALSE(platform.leftButtonDown());
+  EXPECT_FALSE(platform.rightButtonDown());
 }
 
 TEST(QtPlatform, YieldRunsUpToItsRoundsOfTheQueue) {

@@ -66,6 +66,8 @@ struct ProgramFixture {
   QString dataHome;
   QString programFolder;
   std::unique_ptr<Program> program;
+  // Most tests start as a user who switched the reminder off; its own tests turn this on.
+  bool remindAtStart = false;
 
   explicit ProgramFixture(QSize screen = QSize(800, 600)) {
     platform.screen = screen;
@@ -75,6 +77,11 @@ struct ProgramFixture {
     QDir().mkpath(programFolder);
   }
   Program& make(OpenRequest opened = {}) {
+    if (!remindAtStart) {
+      const Paths paths(dataHome);
+      QDir().mkpath(paths.dataFolder());
+      writeAll(paths.reminderFlag(), {});
+    }
     program = std::make_unique<Program>(platform, Paths(dataHome), programFolder, opened);
     return *program;
   }

@@ -1,0 +1,145 @@
+#include "dialogs/folderchoice.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include "core/mainview.h"
+#include "core/paths.h"
+#include "core/state.h"
+#include "core/virtualkeys.h"
+#include "dialogs/folderchooser.h"
+#include "platform/filelist.h"
+#include "platform/folders.h"
+#include "platform/platform.h"
+#include "settings/settingsfiles.h"
+#include "settings/settingsio.h"
+#include "slide/slide.h"
+
+namespace {
+const QString kAllFiles = QStringLiteral("*.*");
+// Rounds of events let through while the slide changes over, so the blank page and the
+// closing dialog are drawn before the new folder is read.
+constexpr int kSettleRounds = 1000;
+}  // namespace
+
+FolderChoice::FolderChoice(State& state, Platform& platform, MainView& view, Slide& slide,
+                           SettingsFiles& files, FolderChooser& chooser, FolderChoiceHooks hooks)
+    : state_(state),
+      platform_(platform),
+      view_(view),
+      slide_(slide),
+      files_(files),
+      chooser_(chooser),
+      hooks_(std::move(hooks)),
+      folderInUse_(QDir::currentPath()) {}
+
+void FolderChoice::ShowFolderChooser() {
+  State& s = state_;
+  s.ClickArmed = false;
+  chooser_.clearPreview();
+  files_.ReadFolderInUseFile();
+  s.ScreensaverActive = false;
+  s.HelpPanelOpen = false;
+  view_.hideFlap(Flap::Help);
+  chooser_.show();
+  chooser_.raise();
+  chooser_.activateWindow();
+}
+
+// Browsing that ended without "Select Dir" is forgotten: the lists go back to the folder in
+// use, with the pictures pattern.
+void FolderChoice::FolderChooserActivated() {
+  const QString& recorded = files_.controls().FolderChooserFolder;
+  if (!recorded.isEmpty()) folderInUse_ = recorded;
+  chooser_.seePicsOption->setChecked(true);
+  const bool moved = folderInUse_ != chooser_.openFolder();
+  chooser_.showFolder(folderInUse_, kPictureListPattern);
+  if (moved) chooser_.clearPreview();
+}
+
+void FolderChoice::DriveChosen(const QString& root) {
+  OpenFolder(driveFolders_.value(root, root));
+}
+
+void FolderChoice::FolderOpened(const QString& folder) {
+  OpenFolder(folder);
+}
+
+void FolderChoice::OpenFolder(const QString& folder) {
+  if (folder == chooser_.openFolder()) return;
+  chooser_.showFolder(folder, chooser_.filePattern());
+  driveFolders_.insert(chooser_.chosenDrive(), folder);
+  chooser_.clearPreview();
+}
+
+void FolderChoice::FilePressed(const QString& name) {
+  chooser_.showPreview(childFolder(chooser_.openFolder(), name));
+}
+
+void FolderChoice::SeePicsClicked() {
+  chooser_.showFolder(chooser_.openFolder(), kPictureListPattern);
+}
+
+void FolderChoice::SeeAllFilesClicked() {
+  chooser_.showFolder(chooser_.openFolder(), kAllFiles);
+}
+
+void FolderChoice::FolderChooserKeyDown(int keyCode) {
+  if (keyCode == vk::Escape && !selecting_) CancelFolderChoice();
+}
+
+void FolderChoice::CancelFolderChoice() {
+  files_.ReadFolderInUseFile();
+  if (!slide_.pictureListFolder.isEmpty()) state_.PictureFolder = slide_.pictureListFolder;
+}
+
+void FolderChoice::CancelReleased() {
+  if (selecting_) return;
+  CancelFolderChoice();
+  if (hooks_.setFocusFormTopmost) hooks_.setFocusFormTopmost();
+  state_.Loading = false;
+  chooser_.hide();
+  if (hooks_.focusTheFocusForm) hooks_.focusTheFocusForm();
+}
+
+// Takes the folder the file list shows. A folder still being read (a slow mount) is not taken:
+// reading it again for the slide would hold the whole program up.
+void FolderChoice::SelectDirReleased() {
+  if (selecting_ || chooser_.reading()) return;
+  BusyFlag busy(selecting_);
+  State& s = state_;
+  const QString folder = chooser_.openFolder();
+  s.Loading = true;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  view_.showPleaseWait(true);
+  slide_.ShowBlankPage();
+  platform_.yield(kSettleRounds);
+  files_.WriteFolderInUseFile(folder);
+  if (!s.ProgramFolder.isEmpty()) deleteListedFiles(Paths::thumbnails(s.ProgramFolder));
+  s.PictureFolder = folder;
+  platform_.yield(1);
+  chooser_.hide();
+  platform_.yield(kSettleRounds);
+  LoadChosenFolder();
+  view_.showPleaseWait(false);
+  s.Loading = false;
+  GiveKeyboardBack();
+  QGuiApplication::restoreOverrideCursor();
+}
+
+// The new folder's first picture, its path under it, and the index built afresh.
+void FolderChoice::LoadChosenFolder() {
+  State& s = state_;
+  slide_.ShowFirstPicture();
+  s.PictureIndex = 0;
+  if (s.PictureCount > 0)
+    slide_.DrawPathCaption();
+  else
+    view_.clearCaption();  // no picture: no path of the folder left behind
+  if (hooks_.rebuildThumbnailIndex) hooks_.rebuildThumbnailIndex();
+}
+
+void FolderChoice::GiveKeyboardBack() {
+  if (hooks_.setFocusFormTopmost) hooks_.setFocusFormTopmost();
+  if (hooks_.focusTheFocusForm) hooks_.focusTheFocusForm();
+}
