@@ -15,6 +15,7 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
   setMouseTracking(true);
 
   slideView = new PageView(this);
+  slideView->setBitmapsAtDevicePixels(true);  // the slide bitmap is composed for this screen
   slideView->hide();
   captionStrip = new CaptionStrip(this);
   helpPanel = new FlapPanel(colourFromValue(layout::kHelpPanelColour), this);
@@ -108,6 +109,9 @@ void MainWindow::showSlide(const QImage& bitmap, std::optional<PageEffect> effec
 
 bool MainWindow::slideLoading() const {
   return slideView->Busy();
+}
+qreal MainWindow::slidePixelRatio() const {
+  return slideView->devicePixelRatioF();
 }
 
 void MainWindow::setWaitCursor(bool on) {

@@ -52,6 +52,7 @@ class MainWindow : public QWidget, public MainView {
   void navigateSlide(const QString& address) override;
   bool slideLoading() const override;
   void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) override;
+  qreal slidePixelRatio() const override;
   void setWaitCursor(bool on) override;
   void showPleaseWait(bool visible) override;
 

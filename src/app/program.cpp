@@ -27,8 +27,11 @@
 #include "transitions/timinglists.h"
 #include "transitions/transitionchecks.h"
 
-Program::Program(Platform& platform, Paths paths, QString launchFolder)
-    : platform(platform), paths(std::move(paths)), launchFolder(std::move(launchFolder)) {
+Program::Program(Platform& platform, Paths paths, QString launchFolder, OpenRequest opened)
+    : platform(platform),
+      paths(std::move(paths)),
+      launchFolder(std::move(launchFolder)),
+      opened(std::move(opened)) {
   mainWindow = std::make_unique<MainWindow>();
   thumbnailIndexWindow = std::make_unique<ThumbnailIndexWindow>();
   focusForm = std::make_unique<FocusForm>();
@@ -110,7 +113,7 @@ void Program::buildParts() {
   buildPanels();
 
   startup = std::make_unique<StartUp>(
-      StartUp::Parts{state, platform, paths, launchFolder, window, *thumbnailIndexWindow,
+      StartUp::Parts{state, platform, paths, launchFolder, opened, window, *thumbnailIndexWindow,
                      *focusForm, *reminderDialog, *store, *files, *slide, *keys, *thumbnailIndex,
                      *transitionChecks, *reminder, *panelLayout});
 }
@@ -144,6 +147,8 @@ void Program::connectEvents() {
   QObject::connect(&w->mouseTimer, &QTimer::timeout, [this] { poller->MouseTimerTick(); });
   QObject::connect(&w->TimerForTransitions, &QTimer::timeout,
                    [this] { poller->TimerForTransitionsTick(); });
+  QObject::connect(w->slideView, &PageView::wheelTurned,
+                   [this](int angleDelta) { poller->WheelTurned(angleDelta); });
   QObject::connect(w, &MainWindow::keyDown, [this](int key) { keys->MainWindowKeyDown(key); });
   QObject::connect(focusForm.get(), &FocusForm::keyDown,
                    [this](int key) { keys->FocusFormKeyDown(key); });

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/startpoint.h"
 #include "core/paths.h"
 #include "core/state.h"
 
@@ -36,14 +37,16 @@ class PanelControls;
 
 class Program {
  public:
-  // launchFolder: the folder the program was started from (the executable's folder).
-  Program(Platform& platform, Paths paths, QString launchFolder);
+  // launchFolder: the folder that stands for the program's own; opened: a folder or picture
+  // to show for this run instead of the one the settings name.
+  Program(Platform& platform, Paths paths, QString launchFolder, OpenRequest opened = {});
   ~Program();
 
   State state;
   Platform& platform;
   const Paths paths;
   const QString launchFolder;
+  const OpenRequest opened;
 
   // Windows
   std::unique_ptr<MainWindow> mainWindow;

@@ -11,6 +11,7 @@
 #include "input/keys.h"
 #include "panels/framepanel.h"
 #include "panels/panellayout.h"
+#include "platform/filelist.h"
 #include "platform/platform.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
@@ -53,6 +54,7 @@ bool StartUp::LoadMainWindow() {
   PlaceSlideArea();
   SetProgramFolder();
   PrepareSettings();
+  OpenRequestedPath();
   ShowFirstSlide();
   ShowMainWindow();
   BuildPanels();
@@ -130,15 +132,25 @@ void StartUp::PrepareSettings() {
   files.ReadBorderColourFile();
 }
 
+// A folder or picture named on the command line takes the place of the one the settings chose,
+// for this run only: nothing of it is written to the settings or the folder in use.
+void StartUp::OpenRequestedPath() {
+  State& s = p_.state;
+  const StartPoint start = chooseStartPoint(s.PictureFolder, p_.opened, listPictures);
+  s.PictureFolder = start.folder;
+  s.PictureIndex = start.index;
+}
+
 void StartUp::ShowFirstSlide() {
   State& s = p_.state;
   Slide& slide = p_.slide;
   slide.ListPictures();
   s.PictureCount = int(slide.pictureFiles.size());
+  if (s.PictureIndex >= s.PictureCount) s.PictureIndex = 0;  // the folder changed meanwhile
   if (slide.pictureFiles.isEmpty())
     slide.ShowBlankPage();
   else
-    slide.ShowFirstPicture();
+    slide.ShowPictureAt(s.PictureIndex);
   p_.thumbnailIndexWindow.show();  // behind the main window, which comes up next
   slide.DrawPathCaption();
   p_.files.ReadHidePathFile();

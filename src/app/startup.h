@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "app/startpoint.h"
 #include "core/paths.h"
 #include "core/state.h"
 
@@ -28,6 +29,7 @@ class StartUp {
     Platform& platform;
     const Paths& paths;
     const QString& launchFolder;
+    const OpenRequest& opened;
     MainWindow& mainWindow;
     ThumbnailIndexWindow& thumbnailIndexWindow;
     FocusForm& focusForm;
@@ -55,6 +57,7 @@ class StartUp {
   bool AskAboutUnusualScreen();
   void SetProgramFolder();
   void PrepareSettings();
+  void OpenRequestedPath();
   void ShowFirstSlide();
   void ShowMainWindow();
   void BuildPanels();

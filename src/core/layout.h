@@ -10,6 +10,10 @@
 
 namespace layout {
 
+// The program as the desktop knows it: its command, desktop entry and icon name, and version.
+inline const QString kProgramName = QStringLiteral("kavel");
+inline const QString kProgramVersion = QStringLiteral(KAVEL_VERSION);
+
 // The main window
 inline const QString kWindowTitle = QStringLiteral("Quorvex Rerivaded Screensaver");
 constexpr int kMarginX = 180;  // left and right of the slide
@@ -42,6 +46,9 @@ constexpr int kLongestTimingSeconds = 60;
 
 // Transitions: 0-22 reveals, 23 a random reveal, 24 the blend.
 constexpr int kTransitionCount = 25;
+
+// Mouse wheel: one notch in Qt's eighths of a degree; the wheel over the slide steps once a notch.
+constexpr int kWheelNotch = 120;
 
 // Keyboard
 // Where the C key sends the cursor (pixels); the window system keeps it in the corner.

@@ -39,6 +39,8 @@ class MainView {
   // Shows a composed slide bitmap from memory, with the effect the slide page would carry:
   // for a step whose page or bitmap could not be written.
   virtual void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) = 0;
+  // Device pixels to a logical pixel where the slide is shown: its bitmap is drawn that dense.
+  virtual qreal slidePixelRatio() const = 0;
   // The hourglass over the main window while a step is under way.
   virtual void setWaitCursor(bool on) = 0;
   // The "Please wait..." box in the slide's top-left corner.

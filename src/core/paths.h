@@ -16,6 +16,8 @@ class Paths {
   QString cdSettings() const;
   QString cdBackup() const;
   QString defaultSettings() const;
+  // Stands for the program's folder when the program is installed for everyone.
+  QString userProgramFolder() const;
 
   QString inData(const QString& name) const;  // dataFolder()/name
   QString slidePicture() const { return inData("basemainpicture.bmp"); }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include "platform/filenames.h"
 #include "platform/pictureloader.h"
@@ -43,10 +44,14 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
   connect(&frameTimer_, &QTimer::timeout, this, &PageView::advanceEffect);
 }
 
+// The page at the screen's device pixels; the painter places the bitmap in logical pixels.
 QImage PageView::renderPage(const QImage& bitmap) const {
   QSize size = this->size();
-  if (size.isEmpty()) size = bitmap.isNull() ? QSize(1, 1) : bitmap.size();
-  QImage page(size, QImage::Format_RGB32);
+  if (size.isEmpty())
+    size = bitmap.isNull() ? QSize(1, 1) : bitmap.deviceIndependentSize().toSize();
+  const qreal ratio = devicePixelRatioF();
+  QImage page(size * ratio, QImage::Format_RGB32);
+  page.setDevicePixelRatio(ratio);
   page.fill(Qt::white);
   if (!bitmap.isNull()) {
     QPainter painter(&page);
@@ -81,6 +86,7 @@ void PageView::Show(QImage bitmap, std::optional<PageEffect> effect) {
 void PageView::replacePage(QImage bitmap, std::optional<PageEffect> effect) {
   bitmap_ = std::move(bitmap);
   if (!bitmap_.isNull()) bitmap_ = bitmap_.convertToFormat(QImage::Format_RGB32);
+  if (devicePixelBitmaps_) bitmap_.setDevicePixelRatio(devicePixelRatioF());
 
   if (play_) finishEffect();  // the next effect starts from the page then on show
   const QImage previous = page_.isNull() ? renderPage(QImage()) : page_;
@@ -122,13 +128,15 @@ QImage PageView::currentFrame() {
   return page_.isNull() ? renderPage(QImage()) : page_;
 }
 
+// Frames and pages are at device pixels: drawn over the logical rectangle, they fill it one
+// pixel to a device pixel.
 void PageView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (play_) {
-    painter.drawImage(0, 0, frame_);
+    painter.drawImage(rect(), frame_);
     ++framesPainted_;
   } else if (!page_.isNull()) {
-    painter.drawImage(0, 0, page_);
+    painter.drawImage(rect(), page_);
   } else {
     painter.fillRect(rect(), Qt::white);
   }
@@ -153,5 +161,9 @@ void PageView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 void PageView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+}
+void PageView::wheelEvent(QWheelEvent* event) {
+  emit wheelTurned(event->angleDelta().y());
   event->accept();
 }

@@ -29,8 +29,12 @@ class PageView : public QWidget {
   void setClock(Clock clock) { clock_ = std::move(clock); }
   // Seeds of successive plays come from this engine seed, so runs repeat.
   void setEffectSeed(quint32 seed) { seed_ = seed; }
+  // True: the pages' bitmaps are drawn for this screen's device pixels (the slide); false:
+  // one bitmap pixel to a logical pixel, enlarged on a dense screen (the preview's pictures).
+  void setBitmapsAtDevicePixels(bool on) { devicePixelBitmaps_ = on; }
 
-  // What the view shows at this moment (a frame of the effect while one plays).
+  // What the view shows at this moment (a frame of the effect while one plays), at the
+  // screen's device pixels.
   QImage currentFrame();
   bool effectPlaying() const { return play_ != nullptr; }
   int playingEffect() const { return play_ ? play_->effect() : -1; }
@@ -40,6 +44,8 @@ class PageView : public QWidget {
 
  signals:
   void effectFinished();
+  // The wheel turned over the page, as Qt measures it (120 to a notch, up positive).
+  void wheelTurned(int angleDelta);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -48,6 +54,7 @@ class PageView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QImage renderPage(const QImage& bitmap) const;
@@ -62,6 +69,7 @@ class PageView : public QWidget {
   bool busy_ = false;
   quint32 seed_ = 20240601;
   quint32 plays_ = 0;
+  bool devicePixelBitmaps_ = false;
 
   QString pagePath_;
   QString imagePath_;

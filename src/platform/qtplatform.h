@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <memory>
 
 #include "platform/platform.h"
 
@@ -37,6 +38,7 @@ class QtPlatform : public Platform {
   void beep() override;
   bool askYesNo(const QString& title, const QString& text) override;
   std::optional<QColor> chooseColour(const QColor& initial) override;
+  ScreenSaver& screenSaver() override;
   void yield(int times) override;
   void waitUntil(const std::function<bool()>& done) override;
   void pause(int milliseconds) override;
@@ -44,4 +46,5 @@ class QtPlatform : public Platform {
 
  private:
   ButtonLatch latch_;
+  std::unique_ptr<ScreenSaver> screenSaver_;
 };

@@ -26,5 +26,6 @@ void ExitHandler::ExitProgram() {
     deleteListedFiles(folders.settings);
   }
   if (unloadAllWindows_) unloadAllWindows_();
+  platform_.screenSaver().uninhibit();  // the screen may blank again
   platform_.endProcess();
 }

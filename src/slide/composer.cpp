@@ -34,17 +34,22 @@ void Slide::ComposeFittedPicture() {
   const QSize canvasTwips = fittedCanvasTwips(geometry());
   if (canvasTwips.isEmpty()) return;
   SaveSlideBitmap(composeFittedImage(PictureNormal.path, PictureNormal.info, canvasTwips,
-                                     colourOrWhite(state_.SurroundColour)));
+                                     colourOrWhite(state_.SurroundColour),
+                                     view_.slidePixelRatio()));
 }
 
 void Slide::ComposeNaturalPicture() {
   const QSize areaTwips = naturalCanvasTwips(geometry());
   if (areaTwips.isEmpty()) return;
   const QColor surround = colourOrWhite(state_.SurroundColour);
+  const qreal ratio = view_.slidePixelRatio();
   // A picture that cannot be read shows the surround colour, never the previous picture.
-  if (!PictureNormal.info.readable) return SaveSlideBitmap(surroundCanvas(areaTwips, surround));
+  if (!PictureNormal.info.readable)
+    return SaveSlideBitmap(surroundCanvas(areaTwips, surround, ratio));
 
-  const NaturalPlan plan = planNatural(PictureNormal.info.size * kTwipsPerPixel, areaTwips);
+  NaturalPlan plan = planNatural(PictureNormal.info.size * kTwipsPerPixel, areaTwips);
+  // A copy of the file would be too small on a dense screen: draw it enlarged like the others.
+  if (plan.mode == NaturalMode::CopyFile && ratio != 1.0) plan = {NaturalMode::Centre, {0, 0}};
   switch (plan.mode) {
     case NaturalMode::HandOverToFitted:
       return ComposeFittedPicture();
@@ -52,6 +57,6 @@ void Slide::ComposeNaturalPicture() {
       return CopySlideBitmap(state_.CurrentPicturePath);
     case NaturalMode::Centre:
       return SaveSlideBitmap(
-          composeCentredImage(PictureNormal.path, plan.offset, areaTwips, surround));
+          composeCentredImage(PictureNormal.path, plan.offset, areaTwips, surround, ratio));
   }
 }

@@ -73,11 +73,16 @@ void Slide::ListPictures() {
 }
 
 void Slide::ShowFirstPicture() {
+  ShowPictureAt(0);
+}
+
+void Slide::ShowPictureAt(int index) {
   State& s = state_;
   ListPictures();
   s.PictureCount = int(pictureFiles.size());
   if (pictureFiles.isEmpty()) return ShowBlankPage();
-  s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles.first());
+  if (index < 0 || index >= pictureFiles.size()) index = 0;
+  s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles[index]);
   LoadAndCompose(s.CurrentPicturePath);
   ShowComposedSlide();  // the page is not rewritten: it keeps the effect it was written with
 }

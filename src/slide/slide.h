@@ -33,6 +33,9 @@ class Slide {
   void PickRandomTransition();
   void PresentPicture();
   void ShowFirstPicture();
+  // As ShowFirstPicture, starting at the picture at this position of the list (the first when
+  // the list is shorter).
+  void ShowPictureAt(int index);
   void ShowBlankPage();
 
   // Navigation and the caption.

@@ -90,13 +90,13 @@ struct ProgramFixture {
     QDir().mkpath(dataHome);
     QDir().mkpath(programFolder);
   }
-  Program& make() {
+  Program& make(OpenRequest opened = {}) {
     if (!remindAtStart) {
       const Paths paths(dataHome);
       QDir().mkpath(paths.dataFolder());
       writeAll(paths.reminderFlag(), {});
     }
-    program = std::make_unique<Program>(platform, Paths(dataHome), programFolder);
+    program = std::make_unique<Program>(platform, Paths(dataHome), programFolder, opened);
     return *program;
   }
   State& state() { return program->state; }
