@@ -1,6 +1,5 @@
 #include "slide/captioncolour.h"
 
-#include <QString>
 #include <algorithm>
 
 namespace {
@@ -13,15 +12,11 @@ int countIf(std::initializer_list<int> values, bool (*test)(int)) {
 }  // namespace
 
 int captionTextColour(int backColourValue) {
-  // Six hex digits BBGGRR, as the value is written.
-  const QString hex =
-      QString::number(backColourValue & 0xFFFFFF, 16).toUpper().rightJustified(6, '0');
-  int b = hex.mid(0, 2).toInt(nullptr, 16) + 160;
-  int g = hex.mid(2, 2).toInt(nullptr, 16) + 80;
-  int r = hex.mid(4, 2).toInt(nullptr, 16) - 150;
-  b = std::clamp(b, 0, 255);
-  g = std::clamp(g, 0, 255);
-  r = std::clamp(r, 0, 255);
+  // Shift each channel of the background away from it, then settle on black or white where
+  // the shifted colour would still be too close to an edge of the range.
+  const int b = std::clamp(((backColourValue >> 16) & 0xFF) + 160, 0, 255);
+  const int g = std::clamp(((backColourValue >> 8) & 0xFF) + 80, 0, 255);
+  const int r = std::clamp((backColourValue & 0xFF) - 150, 0, 255);
 
   int colour = r | (g << 8) | (b << 16);
   const std::initializer_list<int> bgr{b, g, r};

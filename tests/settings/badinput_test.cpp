@@ -127,5 +127,5 @@ TEST_F(BadInputTest, SettingsFolderThatCannotBeWrittenReadsFallbacksAndWritesNot
   unplaced.ReadTimingFile();
   unplaced.ReadTransitionsFile();
   EXPECT_EQ(bare.SlideSeconds, 5);
-  EXPECT_FALSE(QFileInfo::exists("/timing.txt"));
+  EXPECT_TRUE(unplaced.settingsFile("timing.txt").isEmpty()) << "no path is made up";
 }

@@ -205,5 +205,5 @@ TEST_F(SettingsStoreTest, NothingIsTouchedWhenFoldersCannotBeWrittenOrAreUnknown
   store3.WriteFactoryDefaults();
   store3.ApplyGlobalDefaults();
   EXPECT_EQ(bare.UsingCdSettings, 1);
-  EXPECT_FALSE(QFileInfo::exists("/settings/timing.txt"));
+  EXPECT_TRUE(bare.SettingsFolder.startsWith(blocked.cdRoot())) << "never a folder at the root";
 }

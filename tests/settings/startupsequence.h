@@ -1,7 +1,10 @@
 #pragma once
-// One run of the program as far as the settings go: fresh state and objects over the same
-// folders, the start-up calls in the program's order, and the exit.
+// One run of the whole program over the same folders, as far as the settings go: the real
+// start-up reads them, the real exit applies the exit choice.
 
+#include "app/mainwindow.h"
+#include "app/program.h"
+#include "app/startup.h"
 #include "core/paths.h"
 #include "core/state.h"
 #include "platform/scriptedplatform.h"
@@ -10,37 +13,18 @@
 #include "settings/settingsstore.h"
 
 struct SettingsRun {
-  SettingsRun(const Paths& paths, const QString& programFolder) : paths(paths) {
-    state.ProgramFolder = programFolder;
-    state.PictureFolder = programFolder;
-  }
+  SettingsRun(const Paths& paths, const QString& programFolder)
+      : program(platform, paths, programFolder) {}
 
   void startUp() {
-    state.Loading = 1;
-    store.CreateDataFolders();
-    store.ChooseSettingsLocation();
-    state.DefaultSettingsFolder = paths.defaultSettings();
-    store.BackUpSettings();
-    store.WriteFactoryDefaults();
-    store.ApplyGlobalDefaults();
-    files.ReadStartupFolderFile();
-    files.ApplyStartupFolderChoice();
-    files.ReadNoStretchFile();
-    files.ReadSurroundColourFile();
-    files.ReadBorderColourFile();
-    files.ReadHidePathFile();
-    files.ReadTransOptionsFile();
-    files.ReadExitOptionsFile();
-    files.ReadTimingFile();
-    files.ReadTransitionsFile();
-    state.Loading = 0;
+    program.startup->LoadMainWindow();
+    program.mainWindow->mouseTimer.stop();  // the tests change settings by hand
   }
+  void exitProgram() { program.exit->ExitProgram(); }
 
-  void exitProgram() { ExitHandler(state, platform, paths).ExitProgram(); }
-
-  const Paths& paths;
-  State state;
   ScriptedPlatform platform;
-  SettingsStore store{state, platform, paths};
-  SettingsFiles files{state, paths};
+  Program program;
+  State& state = program.state;
+  SettingsStore& store = *program.store;
+  SettingsFiles& files = *program.files;
 };

@@ -253,3 +253,44 @@ TEST(Composer, LargePhotoIsDecodedAtTheSizeItIsShown) {
   ASSERT_EQ(bmp.size(), QSize(773, 579));
   EXPECT_TRUE(sameColour(bmp.pixel(400, 300), QColor(200, 40, 40)));
 }
+
+// A step whose transition is on reaches the slide view as its effect: the view plays the
+// picked effect over the chosen seconds, shows a mix half way, and ends exactly on the new
+// slide bitmap.
+TEST(Navigation, StepPlaysItsEffectToTheEnd) {
+  SlideFixture f({{300, 200}, {300, 200}});
+  savePicture(f.programFolder, "pic1.jpg", {300, 200}, QColor(220, 30, 30));
+  State& s = f.state();
+  s.TransitionMode = TransitionPolicy::Both;
+  s.TransitionSeconds = 2;
+  s.SelectedTransitionCount = 1;
+  s.SelectedTransitions[1] = 6;  // wipe right
+  PageView* view = f.program->mainWindow->slideView;
+  qint64 clock = 0;
+  view->setClock([&clock] { return clock; });
+  const QImage before = view->currentFrame();
+
+  s.StepDirection = Direction::Right;
+  f.slide->StepPicture();
+  ASSERT_TRUE(view->effectPlaying());
+  EXPECT_EQ(view->playingEffect(), 6);
+  EXPECT_EQ(view->currentFrame(), before) << "progress 0 shows the old slide";
+
+  clock = 1000;
+  const QImage half = view->currentFrame();
+  EXPECT_NE(half, before);
+
+  clock = 2000;
+  const QImage end = view->currentFrame();
+  EXPECT_FALSE(view->effectPlaying());
+  QImage slide(f.program->paths.slidePicture());
+  slide = slide.convertToFormat(end.format());
+  // The fitted bitmap is taller than the view, which shows its top part.
+  const QRect shown = end.rect().intersected(slide.rect());
+  EXPECT_EQ(end.copy(shown), slide.copy(shown)) << "the last frame is the new slide";
+  // Half way through the wipe the left side shows the new slide, the right side the old one.
+  const int y = half.height() / 2;
+  EXPECT_EQ(half.pixel(5, y), end.pixel(5, y));
+  EXPECT_EQ(half.pixel(half.width() - 5, y), before.pixel(half.width() - 5, y));
+  EXPECT_NE(end.pixel(half.width() / 2 - 100, y), before.pixel(half.width() / 2 - 100, y));
+}

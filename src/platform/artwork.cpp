@@ -1,0 +1,99 @@
+#include "platform/artwork.h"
+
+#include <QFile>
+#include <array>
+
+namespace {
+
+// Sizes from the panels' designs (twips / 15); the drives and the cursor fit their controls.
+constexpr std::array<ArtPiece, 14> kPieces{{
+    {Art::HelpDiagram, "helpdiagram", {180, 148}, true},
+    {Art::HelpMouse, "helpmouse", {40, 48}, true},
+    {Art::HelpArrowKeys, "helparrowkeys", {52, 36}, true},
+    {Art::HelpTips, "helptips", {28, 28}, true},
+    {Art::HelpDrive, "helpdrive", {32, 24}, true},
+    {Art::About, "about", {174, 135}, true},
+    {Art::PreviewStart, "previewstart", {97, 73}, false},
+    {Art::PreviewEnd, "previewend", {97, 73}, false},
+    {Art::RotateCursor, "rotatecursor", {32, 32}, false},
+    {Art::DriveHardDisk, "drive-harddisk", {16, 16}, true},
+    {Art::DriveRemovable, "drive-removable", {16, 16}, true},
+    {Art::DriveOptical, "drive-optical", {16, 16}, true},
+    {Art::DriveNetwork, "drive-network", {16, 16}, true},
+    {Art::DriveHome, "drive-home", {16, 16}, true},
+}};
+
+constexpr std::array<int, 8> kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+}  // namespace
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void registerResources() {
+  Q_INIT_RESOURCE(kavel);
+}
+
+std::span<const ArtPiece> artPieces() {
+  return kPieces;
+}
+
+const ArtPiece& artPiece(Art art) {
+  return kPieces[static_cast<size_t>(art)];
+}
+
+std::span<const int> programIconSizes() {
+  return kIconSizes;
+}
+
+QString programIconFile(int size) {
+  return QStringLiteral("icons/hicolor/%1x%1/apps/kavel.png").arg(size);
+}
+
+QString programIconSvgFile() {
+  return QStringLiteral("icons/hicolor/scalable/apps/kavel.svg");
+}
+
+void loadArtwork() {
+  // A static library's resources are only linked in when something calls their initialiser.
+  static const bool registered = (registerResources(), true);
+  (void)registered;
+}
+
+QString artworkPath(Art art, int scale) {
+  const QString suffix = scale > 1 ? QStringLiteral("@%1x").arg(scale) : QString();
+  return QStringLiteral(":/art/%1%2.png").arg(QLatin1String(artPiece(art).name), suffix);
+}
+
+QString programIconPath(int size) {
+  return QStringLiteral(":/art/") + programIconFile(size);
+}
+
+QImage artworkImage(Art art) {
+  loadArtwork();
+  return QImage(artworkPath(art));
+}
+
+QPixmap artwork(Art art, qreal devicePixelRatio) {
+  loadArtwork();
+  if (devicePixelRatio <= 1.0 || !artPiece(art).hiDpi) return QPixmap(artworkPath(art));
+  QPixmap sharp(artworkPath(art, 2));
+  sharp.setDevicePixelRatio(2.0);
+  return sharp;
+}
+
+QIcon artworkIcon(Art art) {
+  loadArtwork();
+  QIcon icon(artworkPath(art));
+  if (artPiece(art).hiDpi) icon.addFile(artworkPath(art, 2));
+  return icon;
+}
+
+QIcon programIcon() {
+  loadArtwork();
+  QIcon icon;
+  for (int size : kIconSizes) icon.addFile(programIconPath(size), QSize(size, size));
+  return icon;
+}
+
+QCursor rotateCursor() {
+  return QCursor(artwork(Art::RotateCursor), kRotateCursorHotSpot.x(), kRotateCursorHotSpot.y());
+}
