@@ -8,6 +8,7 @@ ThumbnailSlot::ThumbnailSlot(int slot, QWidget* parent) : QWidget(parent), slot_
 }
 
 void ThumbnailSlot::setImage(const QImage& image) {
+  image_ = image;
   const QSize inside = size() - QSize(2, 2);
   shown_ = image.isNull() || inside.isEmpty()
                ? QImage()

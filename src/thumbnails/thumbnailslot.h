@@ -11,6 +11,7 @@ class ThumbnailSlot : public QWidget {
  public:
   ThumbnailSlot(int slot, QWidget* parent);
   void setImage(const QImage& image);
+  const QImage& image() const { return image_; }
 
  signals:
   void released(int slot);  // any button let go over the slot
@@ -22,7 +23,8 @@ class ThumbnailSlot : public QWidget {
 
  private:
   int slot_;
-  QImage shown_;  // the thumbnail at the size of the inside of the border
+  QImage image_;
+  QImage shown_;  // the image at the size of the inside of the border
 };
 
 class ThumbnailCaption : public QLabel {
