@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <QSlider>
+
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "core/colourvalue.h"
@@ -9,6 +11,8 @@
 #include "input/focusform.h"
 #include "input/keys.h"
 #include "platform/platform.h"
+#include "rotation/picturerotation.h"
+#include "rotation/rotatestrip.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
@@ -83,10 +87,35 @@ void Program::buildParts() {
       std::make_unique<ThumbnailIndex>(state, *thumbnailIndexWindow, *thumbnailCache, *slide, *exit,
                                        [this] { keys->FocusTheFocusForm(); });
   thumbnailBuilder = std::make_unique<ThumbnailBuilder>(state, *thumbnailCache, *slide);
+  buildRotation();
 
   startup = std::make_unique<StartUp>(StartUp::Parts{
       state, platform, paths, launchFolder, window, *thumbnailIndexWindow, *focusForm,
       *reminderDialog, *store, *files, *slide, *keys, *thumbnailIndex, *transitionChecks});
+}
+
+// The rotate strip's controls go into the index window's strip; the turn reaches the index
+// page through hooks.
+void Program::buildRotation() {
+  ThumbnailIndexWindow& index = *thumbnailIndexWindow;
+  IndexWindowHooks windowHooks;
+  windowHooks.paintBackgrounds = [&index](const QColor& c) { index.paintRotateBackgrounds(c); };
+  windowHooks.setThumbnailPointer = [&index](const std::optional<QCursor>& pointer) {
+    index.setThumbnailPointer(pointer);
+  };
+  rotateStrip = std::make_unique<RotateStrip>(*index.PictureRotateBack, windowHooks);
+
+  IndexPageHooks pageHooks;
+  pageHooks.pictureNameOfSlot = [this](int slot) {
+    return thumbnailIndex->PictureNameOfSlot(slot);
+  };
+  pageHooks.DrawThumbnailPage = [this] { thumbnailIndex->DrawThumbnailPage(); };
+  pictureRotation =
+      std::make_unique<PictureRotation>(state, platform, *slide, *rotateStrip, pageHooks);
+  thumbnailIndex->RotateThumbnailPicture = [this](int slot) {
+    pictureRotation->RotateThumbnailPicture(slot);
+  };
+  thumbnailIndex->PaintRotateModeBlack = [this] { rotateStrip->PaintRotateModeBlack(); };
 }
 
 // Every window event has one handler.
@@ -120,6 +149,10 @@ void Program::connectEvents() {
                    [this](int slot) { thumbnailIndex->CaptionPressed(slot); });
   QObject::connect(index->pageScrollBar, &QScrollBar::valueChanged,
                    [this](int value) { thumbnailIndex->PageScrollBarChanged(value); });
+  QObject::connect(index->CheckRotate, &QCheckBox::toggled,
+                   [this](bool ticked) { rotateStrip->CheckRotateChanged(ticked); });
+  QObject::connect(rotateStrip->sliJPGQuality, &QSlider::valueChanged,
+                   [this](int value) { rotateStrip->sliJPGQualityChanged(value); });
 }
 
 void Program::SilenceWindows() {

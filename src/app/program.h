@@ -26,6 +26,8 @@ class ThumbnailIndex;
 class ThumbnailCache;
 class ThumbnailBuilder;
 class TransitionChecks;
+class RotateStrip;
+class PictureRotation;
 
 class Program {
  public:
@@ -56,6 +58,8 @@ class Program {
   std::unique_ptr<ThumbnailCache> thumbnailCache;
   std::unique_ptr<ThumbnailIndex> thumbnailIndex;
   std::unique_ptr<ThumbnailBuilder> thumbnailBuilder;
+  std::unique_ptr<RotateStrip> rotateStrip;
+  std::unique_ptr<PictureRotation> pictureRotation;
   std::unique_ptr<TransitionChecks> transitionChecks;
   std::unique_ptr<StartUp> startup;
 
@@ -65,6 +69,7 @@ class Program {
 
  private:
   void buildParts();
+  void buildRotation();
   void connectEvents();
   // Stops the timers and cuts the windows' signals, before they go.
   void SilenceWindows();

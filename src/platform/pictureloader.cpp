@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <mutex>
 
 #include "platform/jpegdecode.h"
 #include "platform/orientation.h"
@@ -17,6 +18,35 @@ void prepareReader(QImageReader& reader) {
   reader.setDecideFormatFromContent(true);
   reader.setAutoTransform(true);
 }
+
+// Qt refuses to decode a picture larger than its allocation limit (128 MB), a limit for the
+// whole process. A reader that must decode more raises it to what the size guard allows while
+// it reads, and the last such reader puts it back. The guard was checked before: the limit
+// is only Qt's own second line of defence, so a reader on another thread that happens to read
+// meanwhile is still within the guard.
+class GuardSizedAllocations {
+ public:
+  GuardSizedAllocations() {
+    const std::lock_guard lock(mutex_);
+    if (readers_++ == 0) {
+      saved_ = QImageReader::allocationLimit();
+      QImageReader::setAllocationLimit(kGuardMegabytes);
+    }
+  }
+  ~GuardSizedAllocations() {
+    const std::lock_guard lock(mutex_);
+    if (--readers_ == 0) QImageReader::setAllocationLimit(saved_);
+  }
+  GuardSizedAllocations(const GuardSizedAllocations&) = delete;
+  GuardSizedAllocations& operator=(const GuardSizedAllocations&) = delete;
+
+ private:
+  // Four bytes a pixel, the most any decoder here asks for.
+  static constexpr int kGuardMegabytes = int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
+  static inline std::mutex mutex_;
+  static inline int readers_ = 0;
+  static inline int saved_ = 0;
+};
 
 bool turnsSideways(QImageIOHandler::Transformations t) {
   return t.testFlag(QImageIOHandler::TransformationRotate90);
@@ -52,12 +82,12 @@ QImage loadWithQt(QImageReader& reader, QSize target) {
     QSize fileTarget = target;
     if (turnsSideways(reader.transformation())) fileTarget.transpose();
     reader.setScaledSize(fileTarget);
-  } else if (reduce) {
-    // Formats without scaled decoding are read whole, then reduced: allow what the size guard
-    // allows for this reader only.
-    reader.setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
   }
+  // Formats without scaled decoding are read whole, then reduced.
+  std::optional<GuardSizedAllocations> wholeRead;
+  if (reduce && !reader.supportsOption(QImageIOHandler::ScaledSize)) wholeRead.emplace();
   QImage image = reader.read();
+  wholeRead.reset();
   if (image.isNull()) return {};
   if (reduce && image.size() != target)
     image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -112,4 +142,25 @@ QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
   file.close();
   QImageReader reader(path);
   return loadWithQt(reader, target);
+}
+
+// A JPEG goes straight to libjpeg at full scale, into a buffer of our own, without Qt's limit;
+// other formats through Qt with the limit raised to the guard while it reads.
+QImage loadFullPicture(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+  if (startsLikeJpeg(file)) {
+    const std::optional<JpegHeader> header = readJpegHeader(file);
+    if (!header || !pictureSizeAcceptable(header->size)) return {};
+    if (header->decodable) {
+      QImage image = decodeJpeg(path, header->size, false);
+      return image.isNull() ? image : applyTransformation(std::move(image), header->transformation);
+    }
+  }
+  file.close();
+  QImageReader reader(path);
+  prepareReader(reader);
+  if (!reader.canRead() || !pictureSizeAcceptable(uprightSize(reader))) return {};
+  const GuardSizedAllocations whileReading;
+  return reader.read();
 }

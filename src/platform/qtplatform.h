@@ -34,6 +34,7 @@ class QtPlatform : public Platform {
   void readButtonsOf(const QWidget* window) override { latch_.watch(window); }
   void beep() override;
   bool askYesNo(const QString& title, const QString& text) override;
+  void tell(MessageIcon icon, const QString& title, const QString& text) override;
   std::optional<QColor> chooseColour(const QColor& initial) override;
   void yield(int times) override;
   void waitUntil(const std::function<bool()>& done) override;
