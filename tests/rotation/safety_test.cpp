@@ -129,12 +129,12 @@ TEST(RotationSafety, AFolderThatCannotBeWrittenSaysSoAndKeepsThePicture) {
 TEST(RotationSafety, AWriteFailingHalfWayLeavesTheOriginalAndNoTemporaryFile) {
   for (const QString name : {"a.jpg", "b.bmp"}) {
     RotationFixture f;
-    savePicture(f.path(name), noise({2000, 1500}));  // several megabytes as a JPEG
+    savePicture(f.path(name), noise({1200, 900}));  // some megabytes as a JPEG
     Program& p = f.start();
     const auto before = fixtures::folderContents(f.programFolder);
     f.rotateMode(true);
     {
-      const FileSizeLimit fullAfter(2'000'000);  // room for the slide, not for the picture
+      const FileSizeLimit fullAfter(1'500'000);  // room for the slide, not for the picture
       f.clickThumbnail(1);
     }
     EXPECT_EQ(f.platform.messages,
