@@ -1,11 +1,12 @@
-# Sourced by ./run and ./test: installs what the build needs and builds into build/.
+# Sourced by ./run and ./test: installs what the build needs and builds into build/ (and, for
+# ./test, a Debug build of the tests under AddressSanitizer and UBSan into build-asan/).
 # Packages come from Debian; as root they are installed, otherwise the one command is printed.
 
 KAVEL_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
-  xvfb xauth imagemagick libvips-tools
+  xvfb xauth imagemagick libvips-tools clang-format
   fonts-dejavu-core fonts-liberation
 )
 
@@ -35,5 +36,18 @@ kavel_install() {
 kavel_build() {
   local root="$1"
   cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null &&
-    ninja -C "$root/build"
+    ninja -C "$root/build" -j"$(nproc)"
 }
+
+# The tests only, in Debug with AddressSanitizer and UndefinedBehaviorSanitizer. Test discovery
+# runs the programs, so the sanitizer options apply to the build as well.
+kavel_build_sanitized() {
+  local root="$1"
+  cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DKAVEL_SANITIZE=ON >/dev/null &&
+    ASAN_OPTIONS="$KAVEL_ASAN_OPTIONS" ninja -C "$root/build-asan" -j"$(nproc)" tests
+}
+
+# Use after return is off by default in AddressSanitizer; it is the fault a dangling pointer
+# into a finished function's frame makes.
+KAVEL_ASAN_OPTIONS=detect_stack_use_after_return=1

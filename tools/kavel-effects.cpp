@@ -17,32 +17,6 @@ constexpr int kGap = 6, kLabelWidth = 150, kHeaderHeight = 28;
 constexpr double kProgress[] = {0.0, 0.25, 0.5, 0.75, 1.0};
 constexpr quint32 kSeed = 2024u;
 
-const char* const kNames[kEffectCount] = {"box in",
-                                          "box out",
-                                          "circle in",
-                                          "circle out",
-                                          "wipe up",
-                                          "wipe down",
-                                          "wipe right",
-                                          "wipe left",
-                                          "vertical blinds",
-                                          "horizontal blinds",
-                                          "checkerboard across",
-                                          "checkerboard down",
-                                          "random dissolve",
-                                          "split vert. in",
-                                          "split vert. out",
-                                          "split horiz. in",
-                                          "split horiz. out",
-                                          "strips left down",
-                                          "strips left up",
-                                          "strips right down",
-                                          "strips right up",
-                                          "random bars horiz.",
-                                          "random bars vert.",
-                                          "random",
-                                          "blend"};
-
 // The picture scaled to cover the cell and cropped to it, as one page.
 QImage cellPage(const QString& path) {
   const PictureInfo info = probePicture(path);
@@ -88,7 +62,7 @@ int main(int argc, char** argv) {
   for (int n = 0; n < kEffectCount; ++n) {
     const int top = kHeaderHeight + n * (kCellHeight + kGap);
     const EffectPlay play(n, from.size(), kSeed);
-    QString label = QString("%1  %2").arg(n).arg(kNames[n]);
+    QString label = QString("%1  %2").arg(n).arg(effectName(n));
     if (n == kRandomEffect) label += QString("\n(plays %1)").arg(play.effect());
     painter.drawText(QRect(kGap, top, kLabelWidth - 2 * kGap, kCellHeight),
                      Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, label);

@@ -1,8 +1,11 @@
 #include "platform/bmpwriter.h"
 
+#include <QFileDevice>
 #include <QtEndian>
 #include <cstring>
 #include <limits>
+
+#include "platform/log.h"
 
 namespace {
 
@@ -18,17 +21,30 @@ void put32(char*& at, quint32 value) {
   at += 4;
 }
 
+bool writeFailed(const QIODevice& device) {
+  const auto* file = qobject_cast<const QFileDevice*>(&device);
+  qCWarning(lcKavel) << "cannot write BMP" << (file ? file->fileName() : QString())
+                     << device.errorString();
+  return false;
+}
+
 }  // namespace
 
 bool writeBmp(QIODevice& device, const QImage& picture) {
-  if (picture.isNull()) return false;
+  if (picture.isNull()) {
+    qCWarning(lcKavel) << "no picture to write as BMP";
+    return false;
+  }
   const QImage image = picture.convertToFormat(QImage::Format_BGR888);  // BMP's byte order
   const int width = image.width();
   const int height = image.height();
   const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
   const qint64 offset = kFileHeaderBytes + kInfoHeaderBytes;
   const qint64 fileBytes = offset + rowBytes * height;
-  if (fileBytes > std::numeric_limits<qint32>::max()) return false;
+  if (fileBytes > std::numeric_limits<qint32>::max()) {
+    qCWarning(lcKavel) << "picture too large for a BMP" << picture.size();
+    return false;
+  }
 
   QByteArray header(offset, '\0');  // zeros fill the unused fields
   char* at = header.data();
@@ -46,12 +62,12 @@ bool writeBmp(QIODevice& device, const QImage& picture) {
   put32(at, quint32(rowBytes * height));
   put32(at, quint32(image.dotsPerMeterX()));
   put32(at, quint32(image.dotsPerMeterY()));
-  if (device.write(header) != offset) return false;
+  if (device.write(header) != offset) return writeFailed(device);
 
   QByteArray row(rowBytes, '\0');  // zeros pad the row to whole words
   for (int y = height - 1; y >= 0; --y) {
     std::memcpy(row.data(), image.constScanLine(y), size_t(width) * 3);
-    if (device.write(row) != rowBytes) return false;
+    if (device.write(row) != rowBytes) return writeFailed(device);
   }
   return true;
 }

@@ -12,6 +12,9 @@ constexpr int kEffectCount = 25;
 // The effect a play of n actually shows: n itself, or for 23 a pick among 0 to 22 fixed by seed.
 int resolveEffect(int n, quint32 seed);
 
+// A short name for effect n ("box in", "random", "blend"), empty outside 0 to 24.
+const char* effectName(int n);
+
 // One play of one effect over frames of one size. Random parameters (the dissolve order, the
 // random bars, the pick of 23) are fixed when the play is made, so each frame is cheap.
 class EffectPlay {

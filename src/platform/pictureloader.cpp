@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/jpegdecode.h"
+#include "platform/log.h"
 #include "platform/orientation.h"
 
 namespace {
@@ -71,11 +72,21 @@ PictureInfo probeWithQt(QImageReader& reader) {
   return {true, size};
 }
 
+void logRefusedSize(const QString& path, QSize size) {
+  qCWarning(lcKavel) << "picture refused for its size" << size << path;
+}
+
 QImage loadWithQt(QImageReader& reader, QSize target) {
   prepareReader(reader);
-  if (!reader.canRead()) return {};
+  if (!reader.canRead()) {
+    qCWarning(lcKavel) << "cannot read picture" << reader.fileName() << reader.errorString();
+    return {};
+  }
   const QSize full = uprightSize(reader);
-  if (!pictureSizeAcceptable(full)) return {};
+  if (!pictureSizeAcceptable(full)) {
+    logRefusedSize(reader.fileName(), full);
+    return {};
+  }
 
   const bool reduce = reduces(full, target);
   if (reduce && reader.supportsOption(QImageIOHandler::ScaledSize)) {
@@ -88,7 +99,10 @@ QImage loadWithQt(QImageReader& reader, QSize target) {
   if (reduce && !reader.supportsOption(QImageIOHandler::ScaledSize)) wholeRead.emplace();
   QImage image = reader.read();
   wholeRead.reset();
-  if (image.isNull()) return {};
+  if (image.isNull()) {
+    qCWarning(lcKavel) << "cannot decode picture" << reader.fileName() << reader.errorString();
+    return {};
+  }
   if (reduce && image.size() != target)
     image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return image;
@@ -100,7 +114,10 @@ QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize targ
                        DecodeThreads threads) {
   const QSize storedTarget = uprightSize(target, header.transformation);  // turns back
   QImage image = decodeJpeg(path, storedTarget, threads == DecodeThreads::UpToTwo);
-  if (image.isNull()) return {};
+  if (image.isNull()) {
+    qCWarning(lcKavel) << "cannot decode JPEG" << path;
+    return {};
+  }
   if (image.size() != storedTarget)
     image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return applyTransformation(std::move(image), header.transformation);
@@ -130,12 +147,21 @@ PictureInfo probePicture(const QString& path) {
 
 QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    qCWarning(lcKavel) << "cannot open picture" << path << file.errorString();
+    return {};
+  }
   if (startsLikeJpeg(file)) {
     const std::optional<JpegHeader> header = readJpegHeader(file);
-    if (!header) return {};
+    if (!header) {
+      qCWarning(lcKavel) << "cannot read JPEG header" << path;
+      return {};
+    }
     const QSize full = uprightSize(header->size, header->transformation);
-    if (!pictureSizeAcceptable(full)) return {};
+    if (!pictureSizeAcceptable(full)) {
+      logRefusedSize(path, full);
+      return {};
+    }
     if (header->decodable && reduces(full, target))
       return loadReducedJpeg(path, *header, target, threads);
   }
@@ -148,19 +174,35 @@ QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
 // other formats through Qt with the limit raised to the guard while it reads.
 QImage loadFullPicture(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    qCWarning(lcKavel) << "cannot open picture" << path << file.errorString();
+    return {};
+  }
   if (startsLikeJpeg(file)) {
     const std::optional<JpegHeader> header = readJpegHeader(file);
-    if (!header || !pictureSizeAcceptable(header->size)) return {};
+    if (!header) {
+      qCWarning(lcKavel) << "cannot read JPEG header" << path;
+      return {};
+    }
+    if (!pictureSizeAcceptable(header->size)) {
+      logRefusedSize(path, header->size);
+      return {};
+    }
     if (header->decodable) {
       QImage image = decodeJpeg(path, header->size, false);
+      if (image.isNull()) qCWarning(lcKavel) << "cannot decode JPEG" << path;
       return image.isNull() ? image : applyTransformation(std::move(image), header->transformation);
     }
   }
   file.close();
   QImageReader reader(path);
-  prepareReader(reader);
-  if (!reader.canRead() || !pictureSizeAcceptable(uprightSize(reader))) return {};
+  if (!probeWithQt(reader).readable) {
+    qCWarning(lcKavel) << "cannot read picture, or refused for its size" << path;
+    return {};
+  }
   const GuardSizedAllocations whileReading;
-  return reader.read();
+  QImage image = reader.read();
+  if (image.isNull())
+    qCWarning(lcKavel) << "cannot decode picture" << path << reader.errorString();
+  return image;
 }

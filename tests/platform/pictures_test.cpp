@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "platform/filelist.h"
 #include "platform/pictureloader.h"
@@ -73,7 +74,11 @@ TEST(PictureLoader, RefusesBadFiles) {
   // A BMP header announcing 30000 x 30000 pixels, with no pixels behind it.
   QByteArray huge("BM", 2);
   huge += QByteArray(12, '\0');
-  auto le32 = [](int v) { return QByteArray::fromRawData(reinterpret_cast<const char*>(&v), 4); };
+  auto le32 = [](quint32 v) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(v, bytes.data());
+    return bytes;
+  };
   huge += le32(40) + le32(30000) + le32(30000);
   huge += QByteArray("\x01\0\x18\0", 4) + QByteArray(24, '\0');
   const QString absurd = dir.path() + "/absurd.bmp";

@@ -1,0 +1,76 @@
+#include "platform/qtplatform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "platform/pageview.h"
+
+namespace {
+
+// Sends a mouse event of this type and button to the widget, as the window system would.
+void sendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button) {
+  const QPointF at(10, 10);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+  QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+void click(QWidget& widget, Qt::MouseButton button) {
+  sendMouse(widget, QEvent::MouseButtonPress, button);
+  sendMouse(widget, QEvent::MouseButtonRelease, button);
+}
+
+// Work posted to the event queue that posts its next link when it runs, so each round of the
+// queue runs one link.
+struct Chain {
+  int left;
+  int ran = 0;
+  explicit Chain(int links) : left(links) { post(); }
+  void post() {
+    QMetaObject::invokeMethod(
+        qApp,
+        [this] {
+          ++ran;
+          if (--left > 0) post();
+        },
+        Qt::QueuedConnection);
+  }
+};
+
+}  // namespace
+
+TEST(QtPlatform, AClickBetweenTwoLooksCountsOnceForItsButton) {
+  QtPlatform platform;
+  PageView view;  // the slide takes its mouse events for itself; the latch still sees them
+  EXPECT_FALSE(platform.leftButtonDown());
+
+  click(view, Qt::LeftButton);
+  EXPECT_TRUE(platform.leftButtonDown()) << "a click shorter than a tick";
+  EXPECT_FALSE(platform.leftButtonDown()) << "counted once, not queued";
+  EXPECT_FALSE(platform.rightButtonDown());
+
+  click(view, Qt::RightButton);
+  click(view, Qt::RightButton);
+  EXPECT_FALSE(platform.leftButtonDown());
+  EXPECT_TRUE(platform.rightButtonDown());
+  EXPECT_FALSE(platform.rightButtonDown()) << "two clicks between looks are one";
+
+  sendMouse(view, QEvent::MouseButtonDblClick, Qt::LeftButton);
+  EXPECT_TRUE(platform.leftButtonDown()) << "the second press of a double click";
+  sendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton);
+  sendMouse(view, QEvent::MouseMove, Qt::NoButton);
+  EXPECT_FALSE(platform.leftButtonDown()) << "a release or a move is no press";
+}
+
+TEST(QtPlatform, YieldRunsUpToItsRoundsOfTheQueue) {
+  QtPlatform platform;
+  Chain chain(10);
+  platform.yield(3);
+  EXPECT_EQ(chain.ran, 3);
+  platform.yield(100);  // stops once the queue is empty
+  EXPECT_EQ(chain.ran, 10);
+  platform.yield(1000);  // an empty queue returns at once
+  EXPECT_EQ(chain.ran, 10);
+}
