@@ -3,14 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QPainter>
+#include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
+#include "app/program.h"
+#include "app/startup.h"
 #include "photos.h"
 #include "platform/pictureloader.h"
-#include "core/twips.h"
+#include "platform/scriptedplatform.h"
 #include "thumbnails/indexpages.h"
-#include "thumbnails/thumbnailcache.h"
+#include "thumbnails/thumbnailindex.h"
 #include "thumbnails/thumbnailpicture.h"
 
 namespace {
@@ -24,35 +27,27 @@ QString photo(bool progressive) {
   return makeBenchPhoto(benchFolder().path(), 4000, 3000, progressive);
 }
 
-// A cache holding the thumbnails of 16 pictures named like a camera's.
-ThumbnailCache& cacheOf16() {
-  static ThumbnailCache cache = [] {
-    ThumbnailCache made(benchFolder().path() + "/thumbnails");
-    made.open();
-    const Thumbnail t = composeThumbnail(decodeThumbnailPicture(photo(false)));
+// A started program over a folder of 16 photos of 12 megapixels, whose thumbnails start-up
+// has made.
+Program& programOver16Photos() {
+  static ScriptedPlatform platform;
+  static std::unique_ptr<Program> program = [] {
+    const QString root = benchFolder().path() + "/index";
+    QDir().mkpath(root + "/home");
+    QDir().mkpath(root + "/program");
     for (int i = 0; i < kSlotsPerPage; ++i)
-      made.store(QString("IMG_%1.jpg").arg(1000 + i), t.image);
+      QFile::copy(photo(i % 2 != 0), root + QString("/program/IMG_%1.jpg").arg(1000 + i));
+    auto made = std::make_unique<Program>(platform, Paths(root + "/home"), root + "/program");
+    made->startup->LoadMainWindow();
     return made;
   }();
-  return cache;
+  return *program;
 }
 
-QRect pixels(const QRect& twips) {
-  return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-// What drawing a page costs when every thumbnail is cached: 16 lookups, 16 small bitmaps read
-// and drawn into their slots.
+// A page of 16 cached thumbnails: 16 lookups, 16 small bitmaps read and put in their slots.
 void BM_DrawCachedPage(benchmark::State& state) {
-  ThumbnailCache& cache = cacheOf16();
-  QImage page(twipSizeToPixels(9600), twipSizeToPixels(7200), QImage::Format_RGB32);
-  for (auto _ : state) {
-    QPainter painter(&page);
-    for (int slot = 1; slot <= kSlotsPerPage; ++slot) {
-      const QString name = QString("img_%1.JPG").arg(1000 + pictureOfSlot(1, slot));
-      painter.drawImage(pixels(slotRect(slot)), loadCachedThumbnail(cache.lookup(name)));
-    }
-  }
+  Program& program = programOver16Photos();
+  for (auto _ : state) program.thumbnailIndex->DrawThumbnailPage();
 }
 BENCHMARK(BM_DrawCachedPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,21 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 
 #include "platform/bmpwriter.h"
 #include "platform/filelist.h"
+#include "platform/log.h"
 #include "platform/pictureloader.h"
 #include "thumbnails/cachenames.h"
 
-namespace {
-Q_LOGGING_CATEGORY(logCache, "kavel.thumbnails", QtWarningMsg)
-}  // namespace
-
 bool ThumbnailCache::open() {
   usable_ = !folder_.isEmpty() && QDir().mkpath(folder_) && QFileInfo(folder_).isWritable();
-  if (!usable_) qCInfo(logCache) << "no thumbnail cache at" << folder_;
+  if (!usable_) qCWarning(lcKavel) << "no thumbnail cache at" << folder_;
   refresh();
   return usable_;
 }
@@ -25,7 +21,7 @@ bool ThumbnailCache::open() {
 bool ThumbnailCache::prepare(const QStringList& pictureNames) {
   if (!open()) return false;
   for (const QString& name : cacheNamesToPrune(names_, pictureNames))
-    if (!QFile::remove(pathOf(name))) qCInfo(logCache) << "cannot delete" << pathOf(name);
+    if (!QFile::remove(pathOf(name))) qCWarning(lcKavel) << "cannot delete" << pathOf(name);
   refresh();
   return true;
 }
@@ -48,7 +44,7 @@ bool ThumbnailCache::store(const QString& pictureName, const QImage& thumbnail) 
   QSaveFile file(pathOf(pictureName));
   const bool written =
       file.open(QIODevice::WriteOnly) && writeBmp(file, thumbnail) && file.commit();
-  if (!written) qCInfo(logCache) << "cannot write the thumbnail of" << pictureName;
+  if (!written) qCWarning(lcKavel) << "cannot write the thumbnail of" << pictureName;
   // What listing the folder again would give, without listing a large folder at every write.
   if (written && isPictureName(pictureName)) addCacheName(names_, pictureName);
   return written;

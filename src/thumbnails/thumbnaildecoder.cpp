@@ -1,6 +1,19 @@
 #include "thumbnails/thumbnaildecoder.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QMetaObject>
+
+namespace {
+// The decoding yields the processor to the interface thread whenever both want it, so that a
+// key pressed meanwhile is handled as quickly as without it. On Linux a nice value set with
+// the thread's own id applies to that thread alone.
+constexpr int kBackgroundNice = 10;
+void runInBackground() {
+  setpriority(PRIO_PROCESS, id_t(gettid()), kBackgroundNice);
+}
+}  // namespace
 
 ThumbnailDecoder::~ThumbnailDecoder() {
   if (thread_.joinable()) thread_.join();
@@ -12,6 +25,7 @@ bool ThumbnailDecoder::start(const QString& path) {
   busy_ = true;
   try {
     thread_ = std::thread([this, path] {
+      runInBackground();
       const ThumbnailPicture picture = decodeThumbnailPicture(path);
       // Handed back through the event queue; dropped with the queue if this object goes first.
       QMetaObject::invokeMethod(

@@ -1,6 +1,8 @@
 #include "thumbnails/thumbnailindexwindow.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include "core/layout.h"
 #include "core/twips.h"
@@ -8,9 +10,39 @@
 #include "thumbnails/thumbnailslot.h"
 
 namespace {
+
 QRect pixelRect(const QRect& twips) {
   return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
+
+// The style's own colours, every one set, so that nothing of the window's black shows through
+// on the page area and its controls.
+QPalette systemColours(const QStyle& style) {
+  const QPalette standard = style.standardPalette();
+  QPalette colours;
+  for (int group = 0; group < QPalette::NColorGroups; ++group)
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = QPalette::ColorGroup(group);
+      const auto r = QPalette::ColorRole(role);
+      colours.setColor(g, r, standard.color(g, r));
+    }
+  return colours;
+}
+
+// The design's font, made smaller where this desktop's stand-in is too wide for the box.
+void fitText(QCheckBox& box, const QString& text) {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  constexpr int kIndicator = 24;  // the tick box and its gap, pixels
+  for (double points = 8.25; points >= 6; points -= 0.25) {
+    font.setPointSizeF(points);
+    if (QFontMetrics(font).horizontalAdvance(text) + kIndicator <= box.width()) break;
+  }
+  box.setFont(font);
+  box.setText(text);
+}
+
 }  // namespace
 
 ThumbnailIndexWindow::ThumbnailIndexWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
@@ -19,7 +51,7 @@ ThumbnailIndexWindow::ThumbnailIndexWindow() : QWidget(nullptr, Qt::FramelessWin
   setPalette(QPalette(Qt::black));
   thumbnailPanel = new QWidget(this);
   thumbnailPanel->setAutoFillBackground(true);
-  thumbnailPanel->setPalette(QPalette());  // the system's face colour, not the window's black
+  thumbnailPanel->setPalette(systemColours(*style()));  // the face colour, not the window's black
   pageScrollBar = new QScrollBar(Qt::Vertical, thumbnailPanel);
   pageScrollBar->setRange(1, 1);
   pageScrollBar->setSingleStep(1);  // the arrows and the track both turn one page
@@ -48,12 +80,13 @@ void ThumbnailIndexWindow::buildRotateStrip() {
   PictureRotateBack = new QWidget(this);
   PictureRotateBack->setAutoFillBackground(true);
   PictureRotateBack->setPalette(QPalette(Qt::black));
-  CheckRotate = new QCheckBox("Clicking on thumbnail permanently rotates picture 90 degrees",
-                              PictureRotateBack);
-  QPalette text = CheckRotate->palette();
-  text.setColor(QPalette::WindowText, Qt::white);
-  CheckRotate->setPalette(text);
+  CheckRotate = new QCheckBox(PictureRotateBack);
+  QPalette colours = systemColours(*style());
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::WindowText, Qt::white);
+  CheckRotate->setPalette(colours);
   CheckRotate->setGeometry(pixelRect(layout::kRotateCheckBox));
+  fitText(*CheckRotate, "Clicking on thumbnail permanently rotates picture 90 degrees");
   CheckRotate->setFocusPolicy(Qt::NoFocus);
 }
 

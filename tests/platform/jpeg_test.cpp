@@ -174,8 +174,8 @@ TEST(JpegDecode, DamagedDataGivesNullWithoutCrashing) {
        {whole.left(whole.size() / 2), progressive.left(progressive.size() / 2), scrambled})
     EXPECT_EQ(decodeBytes(partial, {100, 100}).size(), QSize(160, 120));
   // The same at an eighth, where a progressive picture is read from its first scans only.
-  for (const QByteArray& partial : {progressive.left(progressive.size() / 2),
-                                    progressive.left(progressive.size() / 20)})
+  for (const QByteArray& partial :
+       {progressive.left(progressive.size() / 2), progressive.left(progressive.size() / 20)})
     EXPECT_EQ(decodeBytes(partial, {40, 30}).size(), QSize(40, 30));
   const QByteArray large = encode(scene({1600, 1200}), false);
   EXPECT_EQ(decodeBytes(large.left(large.size() / 2), {400, 300}).size(), QSize(400, 300));

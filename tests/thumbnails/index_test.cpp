@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/startup.h"
+#include "input/inputfixture.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
 #include "thumbnails/thumbnailcache.h"
@@ -194,4 +195,13 @@ TEST(ThumbnailIndex, NoCacheOnTheCdProfileAndNothingWrittenElsewhere) {
        it.hasNext();)
     files << QDir(f.programFolder).relativeFilePath(it.next());
   EXPECT_EQ(files, QStringList{"a.jpg"});
+}
+
+TEST(ThumbnailIndex, TheTopEdgeOpensItAtTheNextTickAlsoBeforeTheFirstClick) {
+  InputFixture f;
+  f.state().ClickArmed = true;
+  f.platform.cursor = QPoint(400, 2);
+  f.tick();
+  EXPECT_TRUE(f.state().ThumbnailsShowing);
+  EXPECT_TRUE(f.program->thumbnailIndexWindow->isVisible());
 }
