@@ -202,7 +202,6 @@ QImage loadFullPicture(const QString& path) {
   }
   const GuardSizedAllocations whileReading;
   QImage image = reader.read();
-  if (image.isNull())
-    qCWarning(lcKavel) << "cannot decode picture" << path << reader.errorString();
+  if (image.isNull()) qCWarning(lcKavel) << "cannot decode picture" << path << reader.errorString();
   return image;
 }

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include "core/paths.h"
 #include "core/state.h"
+#include "platform/log.h"
 #include "platform/pictureloader.h"
 #include "platform/platform.h"
 #include "rotation/jpegfile.h"
@@ -16,8 +16,6 @@
 #include "slide/slide.h"
 
 namespace {
-Q_LOGGING_CATEGORY(logTurn, "kavel.rotation", QtWarningMsg)
-
 struct BusyPointer {
   BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
   ~BusyPointer() { QApplication::restoreOverrideCursor(); }
@@ -66,7 +64,7 @@ bool PictureRotation::LoadAndTurn() {
   const BusyPointer busy;
   sourcePicture_ = onWhite(loadFullPicture(RotatePath));
   if (sourcePicture_.isNull()) {
-    qCInfo(logTurn) << "cannot load" << RotatePath << "to turn it";
+    qCWarning(lcKavel) << "cannot load" << RotatePath << "to turn it";
     return false;
   }
   RotateQuarterTurn();
@@ -101,7 +99,7 @@ bool PictureRotation::ReplaceWithNewJpeg(const QString& name) {
   const bool shown = s.CurrentPicturePath == picturePath_;
   RotatePath = jpegPath;
   if (!SaveRotatedAsJpeg()) return false;
-  if (!QFile::remove(picturePath_)) qCInfo(logTurn) << "cannot remove" << picturePath_;
+  if (!QFile::remove(picturePath_)) qCWarning(lcKavel) << "cannot remove" << picturePath_;
   if (shown) s.CurrentPicturePath = RotatePath;
   return true;
 }

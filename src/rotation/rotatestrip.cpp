@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 
 #include "core/colourvalue.h"
 #include "core/layout.h"
@@ -27,40 +28,70 @@ class StripLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
 };
 
-// White text on whatever the strip is painted; no control takes the keyboard, so every key
-// still reaches the index window.
+// The style's own colours, every role set so that nothing of the strip's black palette passes
+// into the tick boxes, with white text on the strip's colour.
+QPalette stripColours(const QStyle& style) {
+  const QPalette standard = style.standardPalette();
+  QPalette colours;
+  for (int group = 0; group < QPalette::NColorGroups; ++group)
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = QPalette::ColorGroup(group);
+      const auto r = QPalette::ColorRole(role);
+      colours.setColor(g, r, standard.color(g, r));
+    }
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::WindowText, Qt::white);
+  return colours;
+}
+
+// The design's font, made smaller where this desktop's stand-in would not fit the box beside
+// room for a tick box or round button (indicator pixels).
+QFont fittingFont(const QString& text, int width, int indicator) {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  for (double points = 8.25; points >= 6; points -= 0.25) {
+    font.setPointSizeF(points);
+    if (QFontMetrics(font).horizontalAdvance(text) + indicator <= width) break;
+  }
+  return font;
+}
+
+// No control takes the keyboard, so every key still reaches the index window; all start hidden.
 template <typename Control>
-Control* place(Control* control, const QRect& twips) {
-  QPalette palette = control->palette();
-  palette.setColor(QPalette::WindowText, Qt::white);
-  control->setPalette(palette);
+Control* place(Control* control, const QRect& twips, const QString& widestText = QString(),
+               int indicator = 0) {
+  control->setPalette(stripColours(*control->style()));
   control->setGeometry(pixelRect(twips));
+  if (!widestText.isEmpty()) control->setFont(fittingFont(widestText, control->width(), indicator));
   control->setFocusPolicy(Qt::NoFocus);
   control->hide();
   return control;
 }
+
+constexpr int kIndicator = 24;  // a tick box or round button and its gap, pixels
+
 }  // namespace
 
 RotateStrip::RotateStrip(QWidget& strip, IndexWindowHooks window)
     : txtQuality(QString::number(layout::kQualityBeforeSliderMoves)), window_(std::move(window)) {
   using namespace layout;
-  QFont font("MS Sans Serif");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
-  strip.setFont(font);
-  OptionClockwise = place(new QRadioButton("Clockwise", &strip), kClockwiseOption);
+  OptionClockwise =
+      place(new QRadioButton("Clockwise", &strip), kClockwiseOption, "Clockwise", kIndicator);
   OptionClockwise->setChecked(true);
-  OptionAnticlockwise = place(new QRadioButton("Anticlockwise", &strip), kAnticlockwiseOption);
-  qualityLabel =
-      place(new StripLabel("Quality", &strip), kQualityLabel);  // never painted: see-through
+  OptionAnticlockwise = place(new QRadioButton("Anticlockwise", &strip), kAnticlockwiseOption,
+                              "Anticlockwise", kIndicator);
+  qualityLabel = place(new StripLabel("Quality", &strip), kQualityLabel, "Quality");
+  qualityLabel->setAutoFillBackground(false);  // see-through: never painted
   sliJPGQuality = place(new QSlider(Qt::Horizontal, &strip), kQualitySlider);
   sliJPGQuality->setRange(0, 100);
   sliJPGQuality->setSingleStep(1);
   sliJPGQuality->setPageStep(5);
   sliJPGQuality->setValue(kQualitySliderStart);
   labJPGQuality =
-      place(new StripLabel(QString::number(kQualitySliderStart), &strip), kQualityNumber);
-  chkProgressive = place(new QCheckBox("Progressive", &strip), kProgressiveCheckBox);
+      place(new StripLabel(QString::number(kQualitySliderStart), &strip), kQualityNumber, "100");
+  chkProgressive =
+      place(new QCheckBox("Progressive", &strip), kProgressiveCheckBox, "Progressive", kIndicator);
 }
 
 void RotateStrip::CheckRotateChanged(bool ticked) {
