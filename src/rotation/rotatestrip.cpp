@@ -62,6 +62,7 @@ template <typename Control>
 Control* place(Control* control, const QRect& twips, const QString& widestText = QString(),
                int indicator = 0) {
   control->setPalette(stripColours(*control->style()));
+  control->setBackgroundRole(QPalette::Window);  // a button would fill with its button colour
   control->setGeometry(pixelRect(twips));
   if (!widestText.isEmpty()) control->setFont(fittingFont(widestText, control->width(), indicator));
   control->setFocusPolicy(Qt::NoFocus);

@@ -127,6 +127,7 @@ bool ThumbnailIndexWindow::slotShown(int slot) const {
 
 void ThumbnailIndexWindow::paintRotateBackgrounds(const QColor& colour) {
   for (QWidget* widget : std::initializer_list<QWidget*>{this, PictureRotateBack, CheckRotate}) {
+    widget->setBackgroundRole(QPalette::Window);  // a check box would fill with its button colour
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);

@@ -166,9 +166,12 @@ TEST(RotateMode, RedWithItsOptionsAndPointerUntilTheIndexCloses) {
                                 strip.chkProgressive};
   auto expectMode = [&](bool on) {
     for (QWidget* option : options) EXPECT_EQ(option->isVisible(), on) << on;
-    for (QWidget* widget : painted)
-      EXPECT_EQ(widget->palette().color(QPalette::Window), on ? QColor(Qt::red) : QColor(Qt::black))
-          << on;
+    for (QWidget* widget : painted) {  // what fills it: a button's own role would stay grey
+      EXPECT_TRUE(widget->autoFillBackground());
+      EXPECT_EQ(widget->palette().color(widget->backgroundRole()),
+                on ? QColor(Qt::red) : QColor(Qt::black))
+          << on << " " << widget->metaObject()->className();
+    }
     for (ThumbnailSlot* image : index.thumbnailImages)
       EXPECT_EQ(image->cursor().shape(), on ? Qt::BitmapCursor : Qt::ArrowCursor) << on;
   };
