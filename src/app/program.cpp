@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <QSlider>
+
 #include "app/mainwindow.h"
 #include "app/panelcontrols.h"
 #include "app/startup.h"
@@ -15,6 +17,8 @@
 #include "panels/optionchoices.h"
 #include "panels/panellayout.h"
 #include "platform/platform.h"
+#include "rotation/picturerotation.h"
+#include "rotation/rotatestrip.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
@@ -98,6 +102,7 @@ void Program::buildParts() {
       std::make_unique<ThumbnailIndex>(state, *thumbnailIndexWindow, *thumbnailCache, *slide, *exit,
                                        [this] { keys->FocusTheFocusForm(); });
   thumbnailBuilder = std::make_unique<ThumbnailBuilder>(state, *thumbnailCache, *slide);
+  buildRotation();
 
   reminder = std::make_unique<Reminder>(state, paths, window, *reminderDialog, [this] {
     keys->SetFocusFormTopmost();
@@ -141,6 +146,30 @@ void Program::buildPanels() {
       std::make_unique<PanelLayout>(state, *window.optionsForm, *window.helpForm, layoutHooks);
 }
 
+// The rotate strip's controls go into the index window's strip; the turn reaches the index
+// page through hooks.
+void Program::buildRotation() {
+  ThumbnailIndexWindow& index = *thumbnailIndexWindow;
+  IndexWindowHooks windowHooks;
+  windowHooks.paintBackgrounds = [&index](const QColor& c) { index.paintRotateBackgrounds(c); };
+  windowHooks.setThumbnailPointer = [&index](const std::optional<QCursor>& pointer) {
+    index.setThumbnailPointer(pointer);
+  };
+  rotateStrip = std::make_unique<RotateStrip>(*index.PictureRotateBack, windowHooks);
+
+  IndexPageHooks pageHooks;
+  pageHooks.pictureNameOfSlot = [this](int slot) {
+    return thumbnailIndex->PictureNameOfSlot(slot);
+  };
+  pageHooks.DrawThumbnailPage = [this] { thumbnailIndex->DrawThumbnailPage(); };
+  pictureRotation =
+      std::make_unique<PictureRotation>(state, platform, *slide, *rotateStrip, pageHooks);
+  thumbnailIndex->RotateThumbnailPicture = [this](int slot) {
+    pictureRotation->RotateThumbnailPicture(slot);
+  };
+  thumbnailIndex->PaintRotateModeBlack = [this] { rotateStrip->PaintRotateModeBlack(); };
+}
+
 // Every window event has one handler.
 void Program::connectEvents() {
   MainWindow* w = mainWindow.get();
@@ -174,6 +203,10 @@ void Program::connectEvents() {
                    [this](int slot) { thumbnailIndex->CaptionPressed(slot); });
   QObject::connect(index->pageScrollBar, &QScrollBar::valueChanged,
                    [this](int value) { thumbnailIndex->PageScrollBarChanged(value); });
+  QObject::connect(index->CheckRotate, &QCheckBox::toggled,
+                   [this](bool ticked) { rotateStrip->CheckRotateChanged(ticked); });
+  QObject::connect(rotateStrip->sliJPGQuality, &QSlider::valueChanged,
+                   [this](int value) { rotateStrip->sliJPGQualityChanged(value); });
   connectDialogs();
 }
 

@@ -34,6 +34,8 @@ class OptionChoices;
 class HelpActions;
 class PanelLayout;
 class PanelControls;
+class RotateStrip;
+class PictureRotation;
 
 class Program {
  public:
@@ -67,6 +69,8 @@ class Program {
   std::unique_ptr<ThumbnailCache> thumbnailCache;
   std::unique_ptr<ThumbnailIndex> thumbnailIndex;
   std::unique_ptr<ThumbnailBuilder> thumbnailBuilder;
+  std::unique_ptr<RotateStrip> rotateStrip;
+  std::unique_ptr<PictureRotation> pictureRotation;
   std::unique_ptr<TransitionChecks> transitionChecks;
   std::unique_ptr<Reminder> reminder;
   std::unique_ptr<FolderChoice> folderChoice;
@@ -83,6 +87,7 @@ class Program {
  private:
   void buildParts();
   void buildPanels();
+  void buildRotation();
   void connectEvents();
   void connectDialogs();
   // Stops the timers and cuts the windows' signals, before they go.

@@ -64,8 +64,20 @@ constexpr int kThumbScrollHeight = 6840;
 constexpr int kThumbScrollBarWidth = 255;
 constexpr int kThumbScrollRightGap = 50;  // between the scroll bar and the page's right edge
 constexpr int kRotateStripHeight = 975;   // the strip under the page area
-// The rotate check box inside the strip: left, top, width, height.
+// The controls inside the rotate strip: left, top, width, height.
 constexpr QRect kRotateCheckBox{240, 120, 5535, 375};
+constexpr QRect kClockwiseOption{5400, 120, 1335, 255};
+constexpr QRect kAnticlockwiseOption{5400, 480, 1335, 255};
+constexpr QRect kQualityLabel{600, 480, 615, 255};
+constexpr QRect kQualitySlider{1200, 480, 3135, 255};
+constexpr QRect kQualityNumber{4440, 480, 300, 195};
+constexpr QRect kProgressiveCheckBox{7200, 240, 1185, 195};
+// JPEG quality (0 to 100): where the slider starts, and what is written until it first moves.
+constexpr int kQualitySliderStart = 50;
+constexpr int kQualityBeforeSliderMoves = 100;
+// Colour values of the index window and its strip in and out of rotate mode.
+constexpr int kRotateModeColour = 255;  // red
+constexpr int kIndexWindowColour = 0;   // black
 
 // The dialogs, inner size; both are centred on the screen.
 constexpr QSize kReminderSize{4830, 5475};

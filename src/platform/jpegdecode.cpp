@@ -175,7 +175,9 @@ void startReduced(jpeg_decompress_struct& info, unsigned eighths) {
   info.scale_num = eighths;
   info.scale_denom = 8;
   info.out_color_space = JCS_EXT_BGRX;  // the byte order of Format_RGB32, opaque
-  info.dct_method = JDCT_IFAST;
+  // Reduced pictures are only shown; a picture at full scale may be worked on and written
+  // again, so it gets the exact transform.
+  info.dct_method = eighths == 8 ? JDCT_ISLOW : JDCT_IFAST;
   info.do_fancy_upsampling = eighths <= 4 ? FALSE : TRUE;
   jpeg_calc_output_dimensions(&info);
   if (decodesFromFirstScans(info)) {

@@ -1,6 +1,7 @@
 #include "platform/pictureloader.h"
 
 #include <QImageReader>
+#include <mutex>
 
 #include "platform/decodebudget.h"
 #include "platform/filenames.h"
@@ -20,6 +21,35 @@ void prepareReader(QImageReader& reader) {
   reader.setDecideFormatFromContent(true);
   reader.setAutoTransform(true);
 }
+
+// Qt refuses to decode a picture larger than its allocation limit (128 MB), a limit for the
+// whole process. A reader that must decode more raises it to what the size guard allows while
+// it reads, and the last such reader puts it back. The guard was checked before: the limit
+// is only Qt's own second line of defence, so a reader on another thread that happens to read
+// meanwhile is still within the guard.
+class GuardSizedAllocations {
+ public:
+  GuardSizedAllocations() {
+    const std::lock_guard lock(mutex_);
+    if (readers_++ == 0) {
+      saved_ = QImageReader::allocationLimit();
+      QImageReader::setAllocationLimit(kGuardMegabytes);
+    }
+  }
+  ~GuardSizedAllocations() {
+    const std::lock_guard lock(mutex_);
+    if (--readers_ == 0) QImageReader::setAllocationLimit(saved_);
+  }
+  GuardSizedAllocations(const GuardSizedAllocations&) = delete;
+  GuardSizedAllocations& operator=(const GuardSizedAllocations&) = delete;
+
+ private:
+  // Four bytes a pixel, the most any decoder here asks for.
+  static constexpr int kGuardMegabytes = int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
+  static inline std::mutex mutex_;
+  static inline int readers_ = 0;
+  static inline int saved_ = 0;
+};
 
 bool turnsSideways(QImageIOHandler::Transformations t) {
   return t.testFlag(QImageIOHandler::TransformationRotate90);
@@ -82,7 +112,11 @@ QImage loadWithQt(const QString& path, QIODevice& file, QSize target) {
     if (turnsSideways(reader.transformation())) fileTarget.transpose();
     reader.setScaledSize(fileTarget);
   }
+  // Formats without scaled decoding are read whole, then reduced.
+  std::optional<GuardSizedAllocations> wholeRead;
+  if (reduce && !reader.supportsOption(QImageIOHandler::ScaledSize)) wholeRead.emplace();
   QImage image = reader.read();
+  wholeRead.reset();
   if (image.isNull()) {
     qCWarning(lcKavel) << "cannot decode picture" << displayPath(path) << reader.errorString();
     return {};
@@ -150,4 +184,40 @@ QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
     if (!file->seek(0)) return {};
   }
   return loadWithQt(path, *file, target);
+}
+
+// A JPEG goes straight to libjpeg at full scale, into a buffer of our own, without Qt's limit;
+// other formats through Qt with the limit raised to the guard while it reads.
+QImage loadFullPicture(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    qCWarning(lcKavel) << "cannot open picture" << path << file.errorString();
+    return {};
+  }
+  if (startsLikeJpeg(file)) {
+    const std::optional<JpegHeader> header = readJpegHeader(file);
+    if (!header) {
+      qCWarning(lcKavel) << "cannot read JPEG header" << path;
+      return {};
+    }
+    if (!pictureSizeAcceptable(header->size)) {
+      logRefusedSize(path, header->size);
+      return {};
+    }
+    if (header->decodable) {
+      QImage image = decodeJpeg(path, header->size, false);
+      if (image.isNull()) qCWarning(lcKavel) << "cannot decode JPEG" << path;
+      return image.isNull() ? image : applyTransformation(std::move(image), header->transformation);
+    }
+  }
+  file.close();
+  QImageReader reader(path);
+  if (!probeWithQt(reader).readable) {
+    qCWarning(lcKavel) << "cannot read picture, or refused for its size" << path;
+    return {};
+  }
+  const GuardSizedAllocations whileReading;
+  QImage image = reader.read();
+  if (image.isNull()) qCWarning(lcKavel) << "cannot decode picture" << path << reader.errorString();
+  return image;
 }

@@ -31,3 +31,7 @@ enum class DecodeThreads { UpToTwo, One };
 // Returns a null image when the file cannot be read.
 QImage loadPicture(const QString& path, QSize target = QSize(),
                    DecodeThreads threads = DecodeThreads::UpToTwo);
+
+// Decodes the whole picture upright at full resolution, however large, as long as the size
+// guard accepts it: for work on every pixel, such as turning it. Null when unreadable.
+QImage loadFullPicture(const QString& path);

@@ -14,6 +14,9 @@
 
 class QWidget;
 
+// The picture beside the text of a message box.
+enum class MessageIcon { Information, Warning, Error };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -33,6 +36,8 @@ class Platform {
   virtual void beep() = 0;
   // A Yes/No question without icon; true for Yes.
   virtual bool askYesNo(const QString& title, const QString& text) = 0;
+  // A message with an OK button; returns once the user has closed it.
+  virtual void tell(MessageIcon icon, const QString& title, const QString& text) = 0;
   virtual std::optional<QColor> chooseColour(const QColor& initial) = 0;
   virtual ScreenSaver& screenSaver() = 0;
 

@@ -90,6 +90,13 @@ bool QtPlatform::askYesNo(const QString& title, const QString& text) {
   return box.exec() == QMessageBox::Yes;
 }
 
+void QtPlatform::tell(MessageIcon icon, const QString& title, const QString& text) {
+  static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                                 QMessageBox::Critical};
+  QMessageBox box(kIcons[int(icon)], title, text, QMessageBox::Ok);
+  box.exec();
+}
+
 std::optional<QColor> QtPlatform::chooseColour(const QColor& initial) {
   QColor chosen = QColorDialog::getColor(initial);
   if (!chosen.isValid()) return std::nullopt;

@@ -37,6 +37,7 @@ class QtPlatform : public Platform {
   void forgetButtonPresses() override;
   void beep() override;
   bool askYesNo(const QString& title, const QString& text) override;
+  void tell(MessageIcon icon, const QString& title, const QString& text) override;
   std::optional<QColor> chooseColour(const QColor& initial) override;
   ScreenSaver& screenSaver() override;
   void yield(int times) override;

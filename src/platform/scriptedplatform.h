@@ -44,6 +44,13 @@ class ScriptedPlatform : public Platform {
   int pauses = 0;
   bool ended = false;
   QStringList questions;
+  struct Message {
+    MessageIcon icon;
+    QString title;
+    QString text;
+    bool operator==(const Message&) const = default;
+  };
+  std::vector<Message> messages;
   std::vector<QPoint> cursorMoves;
 
   QSize screenPixels() override { return screen; }
@@ -62,6 +69,9 @@ class ScriptedPlatform : public Platform {
   bool askYesNo(const QString& title, const QString& text) override {
     questions << title + "|" + text;
     return answerYes;
+  }
+  void tell(MessageIcon icon, const QString& title, const QString& text) override {
+    messages.push_back({icon, title, text});
   }
   std::optional<QColor> chooseColour(const QColor&) override { return colourAnswer; }
   ScreenSaver& screenSaver() override { return *screenSaverInUse; }
