@@ -17,6 +17,10 @@ inline constexpr qint64 kWholeDecodeBudget = 128LL * 1024 * 1024;
 // photo and keeps the program under 400 MB on a full-HD screen.
 inline constexpr qint64 kJpegBufferBudget = 256LL * 1024 * 1024;
 
+// Turning a picture for good needs it whole, at full size: a deliberate act on one picture,
+// held to the size guard's worst ordinary case of about 130 megapixels.
+inline constexpr qint64 kFullSizeDecodeBudget = 512LL * 1024 * 1024;
+
 // The bytes a whole decode of a picture of this size takes.
 inline qint64 wholeDecodeBytes(QSize size) {
   return qint64(qMax(size.width(), 0)) * qMax(size.height(), 0) * 4;

@@ -287,7 +287,7 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
   return header;
 }
 
-QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads) {
+QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 outputBudget) {
   const std::unique_ptr<QFile> file = openRegularFile(path, QIODevice::Unbuffered);
   if (!file) return {};
   Decompressor top(*file);
@@ -298,7 +298,7 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads) {
     if (!decodeAllowed(top.info)) return false;
     eighths = scaleInEighths(storedSize(top.info), atLeast);
     startReduced(top.info, eighths);
-    if (wholeDecodeBytes(outputSize(top.info)) > kWholeDecodeBudget) return false;
+    if (wholeDecodeBytes(outputSize(top.info)) > outputBudget) return false;
     image = QImage(outputSize(top.info), QImage::Format_RGB32);
     return !image.isNull();
   });

@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/decodebudget.h"
+
 bool looksLikeJpeg(QByteArrayView bytes);
 
 struct JpegHeader {
@@ -30,4 +32,6 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device);
 // damaged data, a stored size that pictureSizeAcceptable refuses, buffers beyond the memory
 // budget, or a name that is not a regular file. A large picture may be decoded by two threads,
 // each with the file opened on its own, when twoThreads allows it.
-QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads = true);
+// outputBudget caps the decoded picture's bytes.
+QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads = true,
+                  qint64 outputBudget = kWholeDecodeBudget);

@@ -186,38 +186,26 @@ QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
   return loadWithQt(path, *file, target);
 }
 
-// A JPEG goes straight to libjpeg at full scale, into a buffer of our own, without Qt's limit;
-// other formats through Qt with the limit raised to the guard while it reads.
+// A JPEG goes straight to libjpeg at full scale, into a buffer of our own, within the JPEG
+// budget; other formats through Qt, within the decode budget, with Qt's limit raised to the
+// size guard while it reads.
 QImage loadFullPicture(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    qCWarning(lcKavel) << "cannot open picture" << path << file.errorString();
-    return {};
-  }
-  if (startsLikeJpeg(file)) {
-    const std::optional<JpegHeader> header = readJpegHeader(file);
+  const std::unique_ptr<QFile> file = openPicture(path);
+  if (!file) return {};
+  if (startsLikeJpeg(*file)) {
+    const std::optional<JpegHeader> header = readJpegHeader(*file);
     if (!header) {
-      qCWarning(lcKavel) << "cannot read JPEG header" << path;
+      qCWarning(lcKavel) << "cannot read JPEG header" << displayPath(path);
       return {};
     }
-    if (!pictureSizeAcceptable(header->size)) {
-      logRefusedSize(path, header->size);
-      return {};
-    }
+    if (!jpegDecodeAllowed(path, *header)) return {};
     if (header->decodable) {
-      QImage image = decodeJpeg(path, header->size, false);
-      if (image.isNull()) qCWarning(lcKavel) << "cannot decode JPEG" << path;
+      QImage image = decodeJpeg(path, header->size, false, kFullSizeDecodeBudget);
+      if (image.isNull()) qCWarning(lcKavel) << "cannot decode JPEG" << displayPath(path);
       return image.isNull() ? image : applyTransformation(std::move(image), header->transformation);
     }
-  }
-  file.close();
-  QImageReader reader(path);
-  if (!probeWithQt(reader).readable) {
-    qCWarning(lcKavel) << "cannot read picture, or refused for its size" << path;
-    return {};
+    if (!file->seek(0)) return {};
   }
   const GuardSizedAllocations whileReading;
-  QImage image = reader.read();
-  if (image.isNull()) qCWarning(lcKavel) << "cannot decode picture" << path << reader.errorString();
-  return image;
+  return loadWithQt(path, *file, QSize());
 }

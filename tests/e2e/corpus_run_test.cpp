@@ -103,6 +103,8 @@ class CorpusRun : public ::testing::Test {
     const QString program = root.path() + "/program";
     QDir().mkpath(program + "/settings");
     QDir().mkpath(root.path() + "/data/quorvex/kavel");
+    // The reminder stays away: the run is about stepping, and the reminder waits for its OK.
+    fixtures::writeAll(root.path() + "/data/quorvex/kavel/reminder.txt", "");
     QDir().mkpath(root.path() + "/runtime");
     QFile::copy(KAVEL_BINARY, program + "/kavel");
     QFile(program + "/kavel").setPermissions(QFileDevice::ExeOwner | QFileDevice::ReadOwner);

@@ -9,6 +9,7 @@
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
 #include "settingsfixture.h"
+#include "support/controlstates.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ class FullDiskTest : public SettingsFixture {
   }
   void exitProgram() { ExitHandler(state, platform, paths).ExitProgram(); }
 
-  SettingsFiles files{state, paths};
+  ControlStates controls;
+  SettingsFiles files{state, paths, controls};
   SettingsStore store{state, platform, paths};
 };
 

@@ -17,6 +17,13 @@
 
 namespace fixtures {
 
+// Takes every name the writability probe may try in folder, so that the program settles on
+// the CD profile although the folder itself can be written.
+inline void takeProbeNames(const QString& folder) {
+  QDir().mkpath(folder + "/test");
+  for (int n = 1; n < 100; ++n) QDir().mkpath(folder + QString("/test%1").arg(n));
+}
+
 // A temporary folder that also goes when it holds names Qt cannot spell (bytes that are not
 // UTF-8), FIFOs or sockets: removed with the system's own calls.
 struct ScratchDir : QTemporaryDir {
