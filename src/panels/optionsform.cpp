@@ -76,6 +76,19 @@ OptionsLayout optionsLayout(int rowPitch) {
 OptionsForm::OptionsForm(QWidget* panel) : panel(panel) {
   LabelOptions = heading(panel, "LabelOptions", "OPTIONS", designFont(DesignFace::Arial, 12, true));
   placeTwips(LabelOptions, QRectF(kBoxLeft, 120, kBoxWidth, 300));
+  buildGroups();
+  CommandSetUniversal = new QPushButton("SET AS GLOBAL DEFAULT", panel);
+  CommandSetUniversal->setObjectName("CommandSetUniversal");
+  CommandSetUniversal->setFont(designFont(DesignFace::SmallFonts, 6.75));
+  CommandSetUniversal->setFocusPolicy(Qt::NoFocus);
+  nameControls();
+  place(optionsLayout(480));
+  shrinkTextsToFit(panel);
+}
+
+// Each group's heading and light-yellow box, and the option buttons in the boxes; buttons in
+// one box exclude each other.
+void OptionsForm::buildGroups() {
   const QFont headingFont = designFont(DesignFace::Arial, 9, true);
   const QFont small = designFont(DesignFace::SmallFonts, 6.75);
   QPalette yellow = panel->palette();
@@ -98,12 +111,9 @@ OptionsForm::OptionsForm(QWidget* panel) : panel(panel) {
   for (OptionButton b : {OptionButton::OptionProgramFolder, OptionButton::OptionStretchYes,
                          OptionButton::OptionTransScreensaverOnly, OptionButton::OptionLeave})
     option(b)->setChecked(true);
+}
 
-  CommandSetUniversal = new QPushButton("SET AS GLOBAL DEFAULT", panel);
-  CommandSetUniversal->setObjectName("CommandSetUniversal");
-  CommandSetUniversal->setFont(small);
-  CommandSetUniversal->setFocusPolicy(Qt::NoFocus);
-
+void OptionsForm::nameControls() {
   LabelStartup = headings_[0];
   LabelStretching = headings_[1];
   LabelTransitionalEffects = headings_[2];
@@ -112,21 +122,18 @@ OptionsForm::OptionsForm(QWidget* panel) : panel(panel) {
   PictureStretching = boxes_[1];
   PictureTransitionalEffects = boxes_[2];
   PictureSettingsOnExit = boxes_[3];
-  auto at = [this](OptionButton b) { return option(b); };
-  OptionProgramFolder = at(OptionButton::OptionProgramFolder);
-  OptionLastFolderUsed = at(OptionButton::OptionLastFolderUsed);
-  OptionStretchYes = at(OptionButton::OptionStretchYes);
-  OptionStretchNo = at(OptionButton::OptionStretchNo);
-  OptionTransScreensaverOnly = at(OptionButton::OptionTransScreensaverOnly);
-  OptionTransBoth = at(OptionButton::OptionTransBoth);
-  OptionTransSlidesOnly = at(OptionButton::OptionTransSlidesOnly);
-  OptionTransNone = at(OptionButton::OptionTransNone);
-  OptionLeave = at(OptionButton::OptionLeave);
-  OptionRestorePrevious = at(OptionButton::OptionRestorePrevious);
-  OptionClear = at(OptionButton::OptionClear);
-
-  place(optionsLayout(480));
-  shrinkTextsToFit(panel);
+  using B = OptionButton;
+  OptionProgramFolder = option(B::OptionProgramFolder);
+  OptionLastFolderUsed = option(B::OptionLastFolderUsed);
+  OptionStretchYes = option(B::OptionStretchYes);
+  OptionStretchNo = option(B::OptionStretchNo);
+  OptionTransScreensaverOnly = option(B::OptionTransScreensaverOnly);
+  OptionTransBoth = option(B::OptionTransBoth);
+  OptionTransSlidesOnly = option(B::OptionTransSlidesOnly);
+  OptionTransNone = option(B::OptionTransNone);
+  OptionLeave = option(B::OptionLeave);
+  OptionRestorePrevious = option(B::OptionRestorePrevious);
+  OptionClear = option(B::OptionClear);
 }
 
 void OptionsForm::place(const OptionsLayout& l) {

@@ -56,6 +56,9 @@ class OptionsForm {
   QPushButton* CommandSetUniversal;
 
  private:
+  void buildGroups();
+  void nameControls();
+
   std::array<QRadioButton*, 11> options_{};
   std::array<QLabel*, 4> headings_{};
   std::array<QFrame*, 4> boxes_{};
