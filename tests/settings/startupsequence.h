@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "core/paths.h"
 #include "core/state.h"
+#include "dialogs/reminderdialog.h"
 #include "platform/scriptedplatform.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
@@ -17,6 +18,8 @@ struct SettingsRun {
       : program(platform, paths, programFolder) {}
 
   void startUp() {
+    // The user answers the reminder of a first start, as start-up waits for that.
+    platform.whileWaiting = [this] { program.reminderDialog->okButton->click(); };
     program.startup->LoadMainWindow();
     program.mainWindow->mouseTimer.stop();  // the tests change settings by hand
   }
