@@ -6,7 +6,7 @@ KAVEL_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev libjpeg62-turbo-dev
-  xvfb xauth imagemagick libvips-tools clang-format
+  xvfb xauth imagemagick libvips-tools clang-format hyperfine
   fonts-dejavu-core fonts-liberation
 )
 

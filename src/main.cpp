@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "app/idleloop.h"
 #include "app/program.h"
 #include "app/startup.h"
 #include "platform/qtplatform.h"
@@ -13,8 +14,6 @@ int main(int argc, char** argv) {
   Program program(platform, Paths::fromEnvironment(), launchFolder);
   if (!program.startup->LoadMainWindow()) return 0;
 
-  // The idle loop: sleeps until events come while there is nothing else to do (the mouse
-  // poller's timer wakes it ten times a second), until no window is left.
-  while (program.anyWindowOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  RunIdleLoop(program);
   return 0;
 }

@@ -16,6 +16,8 @@
 #include "settings/settingsstore.h"
 #include "slide/poller.h"
 #include "slide/slide.h"
+#include "thumbnails/thumbnailbuilder.h"
+#include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailindex.h"
 #include "thumbnails/thumbnailindexwindow.h"
 #include "transitions/transitionchecks.h"
@@ -25,6 +27,9 @@ Program::Program(Platform& platform, Paths paths, QString launchFolder)
   mainWindow = std::make_unique<MainWindow>();
   thumbnailIndexWindow = std::make_unique<ThumbnailIndexWindow>();
   focusForm = std::make_unique<FocusForm>();
+  reminderDialog = std::make_unique<ReminderDialog>();
+  folderChooser = std::make_unique<FolderChooser>();
+  platform.readButtonsOf(mainWindow.get());  // a click on another window is that window's
   // The dialogs stay in front of the main window that owns them.
   reminderDialog = std::make_unique<ReminderDialog>(mainWindow.get());
   folderChooser = std::make_unique<FolderChooser>(mainWindow.get());
@@ -78,8 +83,11 @@ void Program::buildParts() {
   edgeHooks.selectTimingListEntries = [this] { transitionChecks->SelectTimingListEntries(); };
   edges = std::make_unique<EdgeTracker>(state, platform, window, *keys, edgeHooks);
 
-  thumbnailIndex = std::make_unique<ThumbnailIndex>(state, *thumbnailIndexWindow, *exit,
-                                                    [this] { keys->FocusTheFocusForm(); });
+  thumbnailCache = std::make_unique<ThumbnailCache>(QString());  // until start-up prepares it
+  thumbnailIndex =
+      std::make_unique<ThumbnailIndex>(state, *thumbnailIndexWindow, *thumbnailCache, *slide, *exit,
+                                       [this] { keys->FocusTheFocusForm(); });
+  thumbnailBuilder = std::make_unique<ThumbnailBuilder>(state, *thumbnailCache, *slide);
 
   reminder = std::make_unique<Reminder>(state, paths, window, *reminderDialog, [this] {
     keys->SetFocusFormTopmost();
@@ -123,6 +131,12 @@ void Program::connectEvents() {
                    [this] { thumbnailIndex->CloseThumbnailIndex(); });
   QObject::connect(index, &ThumbnailIndexWindow::keyDown,
                    [this](int key) { thumbnailIndex->ThumbnailIndexKeyDown(key); });
+  QObject::connect(index, &ThumbnailIndexWindow::thumbnailReleased,
+                   [this](int slot) { thumbnailIndex->ThumbnailReleased(slot); });
+  QObject::connect(index, &ThumbnailIndexWindow::captionPressed,
+                   [this](int slot) { thumbnailIndex->CaptionPressed(slot); });
+  QObject::connect(index->pageScrollBar, &QScrollBar::valueChanged,
+                   [this](int value) { thumbnailIndex->PageScrollBarChanged(value); });
   connectDialogs();
 }
 

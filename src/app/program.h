@@ -23,6 +23,8 @@ class MousePoller;
 class KeyInput;
 class EdgeTracker;
 class ThumbnailIndex;
+class ThumbnailCache;
+class ThumbnailBuilder;
 class TransitionChecks;
 class Reminder;
 class FolderChoice;
@@ -53,7 +55,9 @@ class Program {
   std::unique_ptr<MousePoller> poller;
   std::unique_ptr<KeyInput> keys;
   std::unique_ptr<EdgeTracker> edges;
+  std::unique_ptr<ThumbnailCache> thumbnailCache;
   std::unique_ptr<ThumbnailIndex> thumbnailIndex;
+  std::unique_ptr<ThumbnailBuilder> thumbnailBuilder;
   std::unique_ptr<TransitionChecks> transitionChecks;
   std::unique_ptr<Reminder> reminder;
   std::unique_ptr<FolderChoice> folderChoice;

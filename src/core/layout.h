@@ -41,9 +41,13 @@ constexpr int kCursorSettleMs = 150;
 // The thumbnail index window
 constexpr int kThumbPageWidth = 9600;
 constexpr int kThumbPageHeight = 7200;
+constexpr int kThumbScrollTop = 120;  // the scroll bar inside the page area
 constexpr int kThumbScrollHeight = 6840;
 constexpr int kThumbScrollBarWidth = 255;
-constexpr int kRotateStripHeight = 600;
+constexpr int kThumbScrollRightGap = 50;  // between the scroll bar and the page's right edge
+constexpr int kRotateStripHeight = 975;   // the strip under the page area
+// The rotate check box inside the strip: left, top, width, height.
+constexpr QRect kRotateCheckBox{240, 120, 5535, 375};
 
 // The dialogs, inner size; both are centred on the screen.
 constexpr QSize kReminderSize{4830, 5475};

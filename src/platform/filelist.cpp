@@ -47,6 +47,14 @@ bool matchesOne(const QString& name, const QString& pattern) {
   return name.compare(pattern, Qt::CaseInsensitive) == 0;
 }
 
+bool matchesPattern(const QString& name, const QStringList& patterns) {
+  return !name.startsWith('.') &&
+         std::any_of(patterns.begin(), patterns.end(),
+                     [&](const QString& p) { return matchesOne(name, p); });
+}
+
+constexpr char kPicturePattern[] = "*.bmp;*.jpg;*.jpeg;*.gif";
+
 }  // namespace
 
 bool naturalLess(const QString& a, const QString& b) {
@@ -56,7 +64,7 @@ bool naturalLess(const QString& a, const QString& b) {
 }
 
 QStringList listFolder(const QString& folder, const QString& pattern) {
-  QStringList patterns = pattern.split(';', Qt::SkipEmptyParts);
+  const QStringList patterns = pattern.split(';', Qt::SkipEmptyParts);
   if (folder.isEmpty() || !QDir(folder).exists()) return {};
   QStringList names;
   // The entries' types come from the folder itself. Asking for "system" entries as well spares
@@ -68,14 +76,17 @@ QStringList listFolder(const QString& folder, const QString& pattern) {
     if (!it.fileInfo().isFile()) continue;
     const QString name = it.fileName();
     if (name.startsWith('.')) continue;
-    if (std::any_of(patterns.begin(), patterns.end(),
-                    [&](const QString& p) { return matchesOne(name, p); }))
-      names << name;
+    if (matchesPattern(name, patterns)) names << name;
   }
   std::sort(names.begin(), names.end(), naturalLess);
   return names;
 }
 
 QStringList listPictures(const QString& folder) {
-  return listFolder(folder, "*.bmp;*.jpg;*.jpeg;*.gif");
+  return listFolder(folder, kPicturePattern);
+}
+
+bool isPictureName(const QString& name) {
+  static const QStringList patterns = QString(kPicturePattern).split(';');
+  return matchesPattern(name, patterns);
 }

@@ -16,3 +16,5 @@ QStringList listFolder(const QString& folder, const QString& pattern);
 
 // The picture list: "*.bmp;*.jpg;*.gif", with ".jpeg" counted as a JPEG.
 QStringList listPictures(const QString& folder);
+// Whether listPictures would list a file of this name.
+bool isPictureName(const QString& name);

@@ -124,12 +124,37 @@ QSize outputSize(const jpeg_decompress_struct& info) {
   return {int(info.output_width), int(info.output_height)};
 }
 
+int scaledBlockSize(const jpeg_component_info& component) {
+#if JPEG_LIB_VERSION >= 70
+  return std::max(component.DCT_h_scaled_size, component.DCT_v_scaled_size);
+#else
+  return component.DCT_scaled_size;
+#endif
+}
+
+// At an eighth of its size each 8 x 8 block of brightness comes out as one pixel, its mean,
+// from the block's first coefficient alone; a block of colour, which covers four times the
+// area, as 2 x 2 pixels from its first four. A progressive picture sends those coefficients in
+// its first scans, and the fine detail that makes up most of the file after them: such a
+// picture is decoded from its first scans only. Needs the output dimensions calculated.
+bool decodesFromFirstScans(const jpeg_decompress_struct& info) {
+  if (!info.progressive_mode || info.scale_num != 1 || info.scale_denom != 8) return false;
+  for (int c = 0; c < info.num_components; ++c)
+    if (scaledBlockSize(info.comp_info[c]) > 2) return false;
+  return true;
+}
+
 void startReduced(jpeg_decompress_struct& info, unsigned eighths) {
   info.scale_num = eighths;
   info.scale_denom = 8;
   info.out_color_space = JCS_EXT_BGRX;  // the byte order of Format_RGB32, opaque
   info.dct_method = JDCT_IFAST;
   info.do_fancy_upsampling = eighths <= 4 ? FALSE : TRUE;
+  jpeg_calc_output_dimensions(&info);
+  if (decodesFromFirstScans(info)) {
+    info.buffered_image = TRUE;       // scans are taken in one by one
+    info.do_block_smoothing = FALSE;  // it guesses at detail that is not shown
+  }
   jpeg_start_decompress(&info);
 }
 
@@ -150,6 +175,32 @@ bool readRows(jpeg_decompress_struct& info, const Rows& rows, unsigned first, un
     for (unsigned i = 0; i < count; ++i) batch[i] = rows.bits + qsizetype(at + i) * rows.stride;
     jpeg_read_scanlines(&info, batch, count);
   }
+  return true;
+}
+
+// Whether every component has the coefficients its blocks are put out from, perhaps without
+// their last bits (worth a grey level or less at the qualities cameras use).
+bool knowsCoefficientsShown(const jpeg_decompress_struct& info) {
+  static constexpr int kFirstFour[] = {0, 1, 2, 4};  // the top-left 2 x 2, in file order
+  for (int c = 0; c < info.num_components; ++c) {
+    const int needed = scaledBlockSize(info.comp_info[c]) == 1 ? 1 : 4;
+    for (int i = 0; i < needed; ++i)
+      if (info.coef_bits[c][kFirstFour[i]] < 0) return false;
+  }
+  return true;
+}
+
+// Takes scans in until the coefficients shown are known (or the data ends), then puts out the
+// rows.
+bool readFromFirstScans(jpeg_decompress_struct& info, const Rows& rows) {
+  for (;;) {
+    const int status = jpeg_consume_input(&info);
+    if (status == JPEG_REACHED_EOI) break;
+    if (status == JPEG_SCAN_COMPLETED && knowsCoefficientsShown(info)) break;
+  }
+  jpeg_start_output(&info, info.input_scan_number);
+  readRows(info, rows, 0, info.output_height);
+  jpeg_finish_output(&info);
   return true;
 }
 
@@ -206,7 +257,7 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
   return header;
 }
 
-QImage decodeJpeg(const QString& path, QSize atLeast) {
+QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
   Decompressor top(file);
@@ -223,7 +274,9 @@ QImage decodeJpeg(const QString& path, QSize atLeast) {
   if (!started) return {};
 
   const Rows rows{image.bits(), image.bytesPerLine(), image.size()};
-  unsigned split = splitRow(top.info, eighths);
+  if (decodesFromFirstScans(top.info))
+    return top.run([&] { return readFromFirstScans(top.info, rows); }) ? image : QImage();
+  unsigned split = twoThreads ? splitRow(top.info, eighths) : top.info.output_height;
   bool bottomDone = true;
   std::thread bottom;
   if (split < top.info.output_height) {

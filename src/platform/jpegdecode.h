@@ -25,5 +25,5 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device);
 // Decodes as stored (no orientation applied), reduced by DCT scaling so that the result is
 // the smallest available size of at least atLeast in both directions. Format_RGB32; null on
 // damaged data or a stored size that pictureSizeAcceptable refuses. A large picture may be
-// decoded by two threads, each with the file opened on its own.
-QImage decodeJpeg(const QString& path, QSize atLeast);
+// decoded by two threads, each with the file opened on its own, when twoThreads allows it.
+QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads = true);

@@ -80,9 +80,10 @@ QImage loadWithQt(QImageReader& reader, QSize target) {
 
 // A JPEG shown smaller is decoded by libjpeg at reduced scale, resampled to the stored-way-up
 // target, then turned upright.
-QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize target) {
+QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize target,
+                       DecodeThreads threads) {
   const QSize storedTarget = uprightSize(target, header.transformation);  // turns back
-  QImage image = decodeJpeg(path, storedTarget);
+  QImage image = decodeJpeg(path, storedTarget, threads == DecodeThreads::UpToTwo);
   if (image.isNull()) {
     qCWarning(lcKavel) << "cannot decode JPEG" << path;
     return {};
@@ -114,7 +115,7 @@ PictureInfo probePicture(const QString& path) {
   return {true, size};
 }
 
-QImage loadPicture(const QString& path, QSize target) {
+QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     qCWarning(lcKavel) << "cannot open picture" << path << file.errorString();
@@ -131,7 +132,8 @@ QImage loadPicture(const QString& path, QSize target) {
       logRefusedSize(path, full);
       return {};
     }
-    if (header->decodable && reduces(full, target)) return loadReducedJpeg(path, *header, target);
+    if (header->decodable && reduces(full, target))
+      return loadReducedJpeg(path, *header, target, threads);
   }
   file.close();
   QImageReader reader(path);

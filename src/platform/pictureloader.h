@@ -21,7 +21,12 @@ struct PictureInfo {
 // Reads only the header.
 PictureInfo probePicture(const QString& path);
 
+// A large JPEG can be decoded by two threads: sooner for the one picture, but more work in
+// all, so whoever decodes many pictures side by side decodes each on one thread.
+enum class DecodeThreads { UpToTwo, One };
+
 // Decodes the picture upright. With a valid target smaller than the picture, the result is
 // exactly target (smoothly resampled, decoded at reduced scale where the format allows it).
 // Returns a null image when the file cannot be read.
-QImage loadPicture(const QString& path, QSize target = QSize());
+QImage loadPicture(const QString& path, QSize target = QSize(),
+                   DecodeThreads threads = DecodeThreads::UpToTwo);

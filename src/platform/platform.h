@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -19,6 +21,9 @@ class Platform {
   virtual void moveCursorPixels(QPoint position) = 0;
   virtual bool leftButtonDown() = 0;
   virtual bool rightButtonDown() = 0;
+  // Names the window whose presses the button reads report (the slide's): a press taken by
+  // any other window (the index, a dialog) is that window's own and is never reported.
+  virtual void readButtonsOf(const QWidget* /*window*/) {}
   // Drops the presses remembered since the last look: they came while no one was watching the
   // buttons (a dialog was up, say) and were meant for something else.
   virtual void forgetButtonPresses() = 0;

@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
-#include <QWidget>
 #include <QWindow>
 #include <cstdio>
 
@@ -33,30 +32,33 @@ void QtPlatform::moveCursorPixels(QPoint position) {
 }
 
 bool ButtonLatch::take(Qt::MouseButton button) {
-  const bool pressed = pressed_.testFlag(button);
+  const bool down = pressed_.testFlag(button) ||
+                    (held_.testFlag(button) && QGuiApplication::mouseButtons().testFlag(button));
   pressed_.setFlag(button, false);
-  return pressed;
+  return down;
 }
 
-namespace {
-
-// A press in a dialog or a pop-up is answered there (an "OK" that closes its dialog, say) and
-// must not count as a click on the slide once the dialog is gone.
-bool inDialogOrPopup(QObject* receiver) {
-  Qt::WindowType type = Qt::Window;
-  if (const auto* window = qobject_cast<QWindow*>(receiver))
-    type = window->type();
-  else if (receiver->isWidgetType())
-    type = static_cast<QWidget*>(receiver)->window()->windowType();
-  return type == Qt::Dialog || type == Qt::Popup || type == Qt::Tool || type == Qt::ToolTip;
+// The filter sees a press twice, on the window system's window and on the widget.
+bool ButtonLatch::onWatchedWindow(QObject* target) const {
+  if (!window_) return true;
+  if (const auto* widget = qobject_cast<const QWidget*>(target)) return widget->window() == window_;
+  if (const auto* window = qobject_cast<const QWindow*>(target))
+    return window == window_->windowHandle();
+  return false;
 }
-
-}  // namespace
 
 bool ButtonLatch::eventFilter(QObject* watched, QEvent* event) {
-  const bool press =
-      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-  if (press && !inDialogOrPopup(watched)) pressed_ |= static_cast<QMouseEvent*>(event)->button();
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+  if (type == QEvent::MouseButtonRelease)
+    held_.setFlag(button, false);
+  else if (onWatchedWindow(watched)) {
+    pressed_ |= button;
+    held_ |= button;
+  }
   return false;
 }
 
@@ -67,12 +69,10 @@ QtPlatform::QtPlatform() {
 // Qt tracks the buttons from the events it has delivered: the state as it is now, plus a
 // press since the last look, never a queue of clicks.
 bool QtPlatform::leftButtonDown() {
-  const bool latched = latch_.take(Qt::LeftButton);
-  return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton) || latched;
+  return latch_.take(Qt::LeftButton);
 }
 bool QtPlatform::rightButtonDown() {
-  const bool latched = latch_.take(Qt::RightButton);
-  return QGuiApplication::mouseButtons().testFlag(Qt::RightButton) || latched;
+  return latch_.take(Qt::RightButton);
 }
 
 void QtPlatform::forgetButtonPresses() {

@@ -3,11 +3,13 @@
 
 #include "platform/platform.h"
 
-// Remembers a button press until the next time that button is read, so that a click shorter
-// than the poller's tick still counts once; a held button reads as down for as long as it is.
-// Presses inside dialogs and pop-ups are not remembered: they were never meant for the slide.
+// Remembers a button press on the watched window until the next time that button is read, so
+// that a click shorter than the poller's tick still counts once; a button pressed there reads
+// as down for as long as it is held. Presses on other windows do not count at all.
 class ButtonLatch : public QObject {
  public:
+  // Null: every window counts.
+  void watch(const QWidget* window) { window_ = window; }
   bool take(Qt::MouseButton button);
   void forget() { pressed_ = {}; }
 
@@ -15,7 +17,11 @@ class ButtonLatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  Qt::MouseButtons pressed_;
+  bool onWatchedWindow(QObject* target) const;
+
+  const QWidget* window_ = nullptr;
+  Qt::MouseButtons pressed_;  // since the last read
+  Qt::MouseButtons held_;     // pressed on the window and not released yet
 };
 
 class QtPlatform : public Platform {
@@ -26,6 +32,7 @@ class QtPlatform : public Platform {
   void moveCursorPixels(QPoint position) override;
   bool leftButtonDown() override;
   bool rightButtonDown() override;
+  void readButtonsOf(const QWidget* window) override { latch_.watch(window); }
   void forgetButtonPresses() override;
   void beep() override;
   bool askYesNo(const QString& title, const QString& text) override;

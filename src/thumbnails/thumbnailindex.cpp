@@ -1,27 +1,150 @@
 #include "thumbnails/thumbnailindex.h"
 
+#include <QApplication>
+#include <QSignalBlocker>
+#include <QThread>
+
+#include "core/paths.h"
 #include "core/state.h"
 #include "core/virtualkeys.h"
 #include "settings/exithandler.h"
+#include "slide/slide.h"
+#include "thumbnails/indexpages.h"
+#include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailindexwindow.h"
+#include "thumbnails/thumbnailpicture.h"
 
-ThumbnailIndex::ThumbnailIndex(State& state, ThumbnailIndexWindow& window, ExitHandler& exit,
+namespace {
+// The busy pointer for as long as a page is drawn.
+struct BusyPointer {
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+ThumbnailIndex::ThumbnailIndex(State& state, ThumbnailIndexWindow& window, ThumbnailCache& cache,
+                               Slide& slide, ExitHandler& exit,
                                std::function<void()> focusTheFocusForm)
     : state_(state),
       window_(window),
+      cache_(cache),
+      slide_(slide),
       exit_(exit),
       focusTheFocusForm_(std::move(focusTheFocusForm)) {}
+
+// Without a writable program folder there is no cache for the whole run.
+void ThumbnailIndex::PrepareThumbnailFolder() {
+  State& s = state_;
+  if (s.UsingCdSettings) return;
+  BusyFlag busy(s.ThumbFolderBusy);
+  cache_ = ThumbnailCache(Paths::thumbnails(s.ProgramFolder));
+  cache_.prepare(slide_.pictureFiles);
+}
+
+void ThumbnailIndex::BuildThumbnailIndex() {
+  State& s = state_;
+  s.ThumbScrollPos = 1;
+  s.ThumbFileCount = int(slide_.pictureFiles.size());
+  s.ThumbScrollMax = thumbnailPageCount(s.ThumbFileCount);
+  {
+    const QSignalBlocker quiet(window_.pageScrollBar);  // the page is drawn once, below
+    window_.pageScrollBar->setRange(1, s.ThumbScrollMax);
+    window_.pageScrollBar->setValue(1);
+  }
+  DrawThumbnailPage();
+}
+
+// Cached thumbnails are read back; the others are made from their pictures, decoded side by
+// side, written to the cache when big enough, and shown.
+void ThumbnailIndex::DrawThumbnailPage() {
+  State& s = state_;
+  const BusyPointer busy;
+  window_.hideAllSlots();
+  if (s.ThumbScrollPos < 1) return;
+  const QStringList& pictures = slide_.pictureFiles;
+  QList<int> toMake;
+  for (int slot = 1; slot <= kSlotsPerPage; ++slot) {
+    const int entry = pictureOfSlot(s.ThumbScrollPos, slot);
+    if (entry >= pictures.size()) continue;
+    s.ThumbIndex = entry;
+    const QImage cached =
+        s.RebuildThumbnails ? QImage() : loadCachedThumbnail(cache_.lookup(pictures[entry]));
+    if (cached.isNull())
+      toMake << slot;
+    else
+      window_.showSlot(slot, cached, thumbnailCaption(pictures[entry]));
+  }
+  MakeThumbnails(toMake);
+  cache_.refresh();
+}
+
+void ThumbnailIndex::MakeThumbnails(const QList<int>& emptySlots) {
+  State& s = state_;
+  const QStringList& pictures = slide_.pictureFiles;
+  QStringList paths;
+  for (int slot : emptySlots)
+    paths << Paths::join(s.PictureFolder, pictures[pictureOfSlot(s.ThumbScrollPos, slot)]);
+  const auto decoded = decodeThumbnailPictures(paths, QThread::idealThreadCount());
+  for (qsizetype i = 0; i < emptySlots.size(); ++i) {
+    const QString& name = pictures[pictureOfSlot(s.ThumbScrollPos, emptySlots[i])];
+    const Thumbnail thumbnail = composeThumbnail(decoded[size_t(i)]);
+    if (thumbnail.cache) cache_.store(name, thumbnail.image);
+    window_.showSlot(emptySlots[i], thumbnail.image, thumbnailCaption(name));
+  }
+}
+
+void ThumbnailIndex::SelectThumbnail() {
+  State& s = state_;
+  const QStringList& pictures = slide_.pictureFiles;
+  if (s.ThumbIndex < 0 || s.ThumbIndex >= pictures.size()) return;
+  s.CurrentPicturePath = Paths::join(s.PictureFolder, pictures[s.ThumbIndex]);
+  slide_.ShowCurrentPicture();
+  slide_.DrawPathCaption();
+  s.PictureIndex = s.ThumbIndex;
+}
 
 void ThumbnailIndex::ShowThumbnailIndex() {
   state_.ScreensaverActive = false;
   window_.show();
   window_.raise();
+  window_.activateWindow();  // its keys are its own: Escape ends the program
   state_.ThumbnailsShowing = true;
 }
 
 void ThumbnailIndex::CloseThumbnailIndex() {
+  window_.CheckRotate->setChecked(false);
   window_.hide();
   state_.ThumbnailsShowing = false;
+  if (focusTheFocusForm_) focusTheFocusForm_();
+}
+
+void ThumbnailIndex::PageScrollBarChanged(int value) {
+  State& s = state_;
+  if (s.ThumbFolderBusy) return;
+  s.ThumbScrollPos = value;
+  DrawThumbnailPage();
+}
+
+void ThumbnailIndex::ThumbnailReleased(int slot) {
+  if (window_.CheckRotate->isChecked()) {
+    if (RotateThumbnailPicture) RotateThumbnailPicture(slot);
+    return;
+  }
+  SelectSlotAndClose(slot);
+}
+
+// A caption selects whatever the rotate mode.
+void ThumbnailIndex::CaptionPressed(int slot) {
+  SelectSlotAndClose(slot);
+}
+
+void ThumbnailIndex::SelectSlotAndClose(int slot) {
+  State& s = state_;
+  if (s.ThumbScrollPos < 1) return;
+  s.ThumbIndex = pictureOfSlot(s.ThumbScrollPos, slot);
+  SelectThumbnail();
+  window_.hide();
+  s.ThumbnailsShowing = false;
   if (focusTheFocusForm_) focusTheFocusForm_();
 }
 

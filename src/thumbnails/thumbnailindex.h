@@ -1,29 +1,49 @@
 #pragma once
-// Calling up and closing the thumbnail index. Until the index has its pages, a release on its
-// window closes it and Escape ends the program.
+// The thumbnail index: preparing the cache at start-up, building and drawing the pages of the
+// index window, and what a click on it does.
 
+#include <QString>
 #include <functional>
 
 struct State;
 class ExitHandler;
+class Slide;
+class ThumbnailCache;
 class ThumbnailIndexWindow;
 
 class ThumbnailIndex {
  public:
-  // focusTheFocusForm gives the keyboard back to the focus form once the index is closed.
-  ThumbnailIndex(State& state, ThumbnailIndexWindow& window, ExitHandler& exit,
-                 std::function<void()> focusTheFocusForm);
+  // cache: the thumbnail cache, pointed at its folder by PrepareThumbnailFolder. focusTheFocusForm
+  // gives the keyboard back to the focus form once the index is closed.
+  ThumbnailIndex(State& state, ThumbnailIndexWindow& window, ThumbnailCache& cache, Slide& slide,
+                 ExitHandler& exit, std::function<void()> focusTheFocusForm);
 
-  void PrepareThumbnailFolder() {}
-  void BuildThumbnailIndex() {}
+  void PrepareThumbnailFolder();
+  void BuildThumbnailIndex();
+  void DrawThumbnailPage();
+  void SelectThumbnail();
   // Stops the show and brings the index window to the front.
   void ShowThumbnailIndex();
   void CloseThumbnailIndex();
+
+  // Events of the window
+  void PageScrollBarChanged(int value);
+  void ThumbnailReleased(int slot);
+  void CaptionPressed(int slot);
   void ThumbnailIndexKeyDown(int keyCode);
 
+  // Turns the picture of a slot in rotate mode; the window stays open.
+  std::function<void(int slot)> RotateThumbnailPicture;
+
  private:
+  // Selects the picture of a slot of the page shown and closes the window.
+  void SelectSlotAndClose(int slot);
+  void MakeThumbnails(const QList<int>& emptySlots);
+
   State& state_;
   ThumbnailIndexWindow& window_;
+  ThumbnailCache& cache_;
+  Slide& slide_;
   ExitHandler& exit_;
   std::function<void()> focusTheFocusForm_;
 };

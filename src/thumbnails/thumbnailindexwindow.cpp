@@ -1,10 +1,49 @@
 #include "thumbnails/thumbnailindexwindow.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
 
 #include "core/layout.h"
 #include "core/twips.h"
 #include "core/virtualkeys.h"
+#include "thumbnails/thumbnailslot.h"
+
+namespace {
+
+QRect pixelRect(const QRect& twips) {
+  return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+// The style's own colours, every one set, so that nothing of the window's black shows through
+// on the page area and its controls.
+QPalette systemColours(const QStyle& style) {
+  const QPalette standard = style.standardPalette();
+  QPalette colours;
+  for (int group = 0; group < QPalette::NColorGroups; ++group)
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = QPalette::ColorGroup(group);
+      const auto r = QPalette::ColorRole(role);
+      colours.setColor(g, r, standard.color(g, r));
+    }
+  return colours;
+}
+
+// The design's font, made smaller where this desktop's stand-in is too wide for the box.
+void fitText(QCheckBox& box, const QString& text) {
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+  font.setStyleHint(QFont::SansSerif);
+  constexpr int kIndicator = 24;  // the tick box and its gap, pixels
+  for (double points = 8.25; points >= 6; points -= 0.25) {
+    font.setPointSizeF(points);
+    if (QFontMetrics(font).horizontalAdvance(text) + kIndicator <= box.width()) break;
+  }
+  box.setFont(font);
+  box.setText(text);
+}
+
+}  // namespace
 
 ThumbnailIndexWindow::ThumbnailIndexWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
   setWindowTitle("Slides");
@@ -12,11 +51,43 @@ ThumbnailIndexWindow::ThumbnailIndexWindow() : QWidget(nullptr, Qt::FramelessWin
   setPalette(QPalette(Qt::black));
   thumbnailPanel = new QWidget(this);
   thumbnailPanel->setAutoFillBackground(true);
+  thumbnailPanel->setPalette(systemColours(*style()));  // the face colour, not the window's black
   pageScrollBar = new QScrollBar(Qt::Vertical, thumbnailPanel);
-  pageScrollBar->resize(twipSizeToPixels(layout::kThumbScrollBarWidth), pageScrollBar->height());
+  pageScrollBar->setRange(1, 1);
+  pageScrollBar->setSingleStep(1);  // the arrows and the track both turn one page
+  pageScrollBar->setPageStep(1);
+  pageScrollBar->setFocusPolicy(Qt::NoFocus);  // every key goes to the window
+  buildSlots();
+  buildRotateStrip();
+}
+
+void ThumbnailIndexWindow::buildSlots() {
+  for (int n = 1; n <= kSlotsPerPage; ++n) {
+    auto* image = new ThumbnailSlot(n, thumbnailPanel);
+    image->setGeometry(pixelRect(slotRect(n)));
+    image->hide();
+    connect(image, &ThumbnailSlot::released, this, &ThumbnailIndexWindow::thumbnailReleased);
+    thumbnailImages[size_t(n - 1)] = image;
+    auto* caption = new ThumbnailCaption(n, thumbnailPanel);
+    caption->move(twipsToPixels(captionPosition(n).x()), twipsToPixels(captionPosition(n).y()));
+    caption->hide();
+    connect(caption, &ThumbnailCaption::pressed, this, &ThumbnailIndexWindow::captionPressed);
+    thumbnailCaptions[size_t(n - 1)] = caption;
+  }
+}
+
+void ThumbnailIndexWindow::buildRotateStrip() {
   PictureRotateBack = new QWidget(this);
-  PictureRotateBack->resize(PictureRotateBack->width(),
-                            twipSizeToPixels(layout::kRotateStripHeight));
+  PictureRotateBack->setAutoFillBackground(true);
+  PictureRotateBack->setPalette(QPalette(Qt::black));
+  CheckRotate = new QCheckBox(PictureRotateBack);
+  QPalette colours = systemColours(*style());
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::WindowText, Qt::white);
+  CheckRotate->setPalette(colours);
+  CheckRotate->setGeometry(pixelRect(layout::kRotateCheckBox));
+  fitText(*CheckRotate, "Clicking on thumbnail permanently rotates picture 90 degrees");
+  CheckRotate->setFocusPolicy(Qt::NoFocus);
 }
 
 void ThumbnailIndexWindow::layoutForScreen(int screenWidth, int screenHeight) {
@@ -24,20 +95,41 @@ void ThumbnailIndexWindow::layoutForScreen(int screenWidth, int screenHeight) {
   setGeometry(0, 0, twipSizeToPixels(screenWidth), twipSizeToPixels(screenHeight));
   QWidget* panel = thumbnailPanel;
   panel->resize(twipSizeToPixels(kThumbPageWidth), twipSizeToPixels(kThumbPageHeight));
-  pageScrollBar->move(panel->width() - pageScrollBar->width() - twipsToPixels(50),
-                      pageScrollBar->y());
-  pageScrollBar->resize(pageScrollBar->width(), twipSizeToPixels(kThumbScrollHeight));
+  pageScrollBar->setGeometry(
+      twipsToPixels(kThumbPageWidth - kThumbScrollBarWidth - kThumbScrollRightGap),
+      twipsToPixels(kThumbScrollTop), twipSizeToPixels(kThumbScrollBarWidth),
+      twipSizeToPixels(kThumbScrollHeight));
   panel->move(twipsToPixels((screenWidth - kThumbPageWidth) / 2),
               twipsToPixels((screenHeight - kThumbPageHeight) / 2));
-  PictureRotateBack->resize(panel->width(), PictureRotateBack->height());
-  PictureRotateBack->move(panel->x(), panel->y() + panel->height());
+  PictureRotateBack->setGeometry(panel->x(), panel->y() + panel->height(), panel->width(),
+                                 twipSizeToPixels(kRotateStripHeight));
+}
+
+void ThumbnailIndexWindow::hideAllSlots() {
+  for (int i = 0; i < kSlotsPerPage; ++i) {
+    thumbnailImages[size_t(i)]->hide();
+    thumbnailCaptions[size_t(i)]->hide();
+  }
+}
+
+void ThumbnailIndexWindow::showSlot(int slot, const QImage& thumbnail, const QString& caption) {
+  ThumbnailSlot* image = thumbnailImages[size_t(slot - 1)];
+  ThumbnailCaption* label = thumbnailCaptions[size_t(slot - 1)];
+  image->setImage(thumbnail);
+  label->setCaption(caption);
+  image->show();
+  label->show();
+}
+
+bool ThumbnailIndexWindow::slotShown(int slot) const {
+  return thumbnailImages[size_t(slot - 1)]->isVisible();
 }
 
 void ThumbnailIndexWindow::keyPressEvent(QKeyEvent* event) {
   emit keyDown(virtualKeyFromQt(event->key()));
 }
 
-// Children without handlers of their own pass the release on to here.
+// The page area and the strip pass their releases on to here.
 void ThumbnailIndexWindow::mouseReleaseEvent(QMouseEvent*) {
   emit mouseReleased();
 }

@@ -1,9 +1,18 @@
 #pragma once
-// The thumbnail index window: full screen, black, with the page area, its scroll bar and the
-// rotation strip below it.
+// The thumbnail index window: full screen, black, with the page area holding sixteen slots and
+// the scroll bar that turns the pages, and the rotate strip below it. It shows what it is
+// given and reports clicks; the index decides what they mean.
 
+#include <QCheckBox>
+#include <QImage>
 #include <QScrollBar>
 #include <QWidget>
+#include <array>
+
+#include "thumbnails/indexpages.h"
+
+class ThumbnailSlot;
+class ThumbnailCaption;
 
 class ThumbnailIndexWindow : public QWidget {
   Q_OBJECT
@@ -13,15 +22,30 @@ class ThumbnailIndexWindow : public QWidget {
   // Fills the screen and centres the page area on it (twips).
   void layoutForScreen(int screenWidth, int screenHeight);
 
-  QWidget* thumbnailPanel;     // the page area
-  QScrollBar* pageScrollBar;   // inside the page area
-  QWidget* PictureRotateBack;  // rotation strip
+  void hideAllSlots();
+  // Shows slot (1..16) with a thumbnail (stretched into it) and its caption.
+  void showSlot(int slot, const QImage& thumbnail, const QString& caption);
+  bool slotShown(int slot) const;
+
+  QWidget* thumbnailPanel;    // the page area
+  QScrollBar* pageScrollBar;  // inside the page area; its value is the page shown
+  std::array<ThumbnailSlot*, kSlotsPerPage> thumbnailImages;
+  std::array<ThumbnailCaption*, kSlotsPerPage> thumbnailCaptions;
+  QWidget* PictureRotateBack;  // the rotate strip
+  QCheckBox* CheckRotate;
 
  signals:
   void keyDown(int virtualKey);
-  void mouseReleased();  // on the background, the page area or the rotation strip
+  void mouseReleased();  // on the background, the page area or the rotate strip
+  void thumbnailReleased(int slot);
+  void captionPressed(int slot);
 
  protected:
+  // Its controls take no keyboard focus: every key comes here.
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void buildSlots();
+  void buildRotateStrip();
 };

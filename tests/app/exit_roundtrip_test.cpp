@@ -87,10 +87,12 @@ TEST(ExitRoundTrip, StartsFromTheLastFolderAndClearsTheCacheOnce) {
     Program& p = start(f);
     EXPECT_EQ(p.state.PictureFolder, other);
     EXPECT_EQ(p.state.CurrentPicturePath, other + "/beach.jpg");
-    EXPECT_FALSE(QFile::exists(cache + "/beach.jpg")) << "the cache is emptied at this start";
+    // Emptied at this start; the index then makes the thumbnail afresh.
+    EXPECT_NE(fixtures::readAll(cache + "/beach.jpg"), "old thumbnail");
     p.exit->ExitProgram();
   }
-  fixtures::writeAll(cache + "/beach.jpg", "new thumbnail");
+  fixtures::flatPicture({133, 100}, Qt::magenta).save(cache + "/beach.jpg", "BMP");
+  const QByteArray kept = fixtures::readAll(cache + "/beach.jpg");
   start(f);
-  EXPECT_TRUE(QFile::exists(cache + "/beach.jpg")) << "and only once";
+  EXPECT_EQ(fixtures::readAll(cache + "/beach.jpg"), kept) << "and only once";
 }

@@ -104,6 +104,8 @@ TEST(JpegDecode, ReducedPicturesMatchQtsOwnDecode) {
       {"grey", {800, 600}, false, true, {333, 250}},
       {"odd sizes", {1001, 667}, false, false, {123, 81}},
       {"odd progressive grey", {517, 389}, true, true, {301, 227}},
+      {"progressive, an eighth", {1600, 1200}, true, false, {200, 150}},
+      {"odd progressive grey, an eighth", {517, 389}, true, true, {65, 49}},
       {"tiny target", {640, 480}, false, false, {3, 2}},
   };
   QTemporaryDir dir;
@@ -137,6 +139,14 @@ TEST(JpegDecode, DecodesAtTheSmallestEighthCoveringTheWantedSize) {
   }
 }
 
+TEST(JpegDecode, OneThreadGivesTheSamePixelsAsTwo) {
+  QTemporaryDir dir;
+  const QString path = saved(dir, "large.jpg", encode(scene({2000, 1200}), false));
+  const QImage two = decodeJpeg(path, {480, 288}, true);
+  ASSERT_EQ(two.size(), QSize(500, 300));
+  EXPECT_EQ(decodeJpeg(path, {480, 288}, false), two);
+}
+
 TEST(JpegDecode, DamagedDataGivesNullWithoutCrashing) {
   const QByteArray whole = encode(scene({320, 240}), false);
   const QByteArray progressive = encode(scene({320, 240}), true);
@@ -163,6 +173,10 @@ TEST(JpegDecode, DamagedDataGivesNullWithoutCrashing) {
   for (const QByteArray& partial :
        {whole.left(whole.size() / 2), progressive.left(progressive.size() / 2), scrambled})
     EXPECT_EQ(decodeBytes(partial, {100, 100}).size(), QSize(160, 120));
+  // The same at an eighth, where a progressive picture is read from its first scans only.
+  for (const QByteArray& partial :
+       {progressive.left(progressive.size() / 2), progressive.left(progressive.size() / 20)})
+    EXPECT_EQ(decodeBytes(partial, {40, 30}).size(), QSize(40, 30));
   const QByteArray large = encode(scene({1600, 1200}), false);
   EXPECT_EQ(decodeBytes(large.left(large.size() / 2), {400, 300}).size(), QSize(400, 300));
 

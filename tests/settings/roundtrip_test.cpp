@@ -79,6 +79,7 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
     EXPECT_TRUE(filesIn(Paths::programBackup(programFolder)).isEmpty());
     changeEverything(first, c.exitOption, c.exitButton);
     putFile(thumbs() + "/a.jpg", "bmp");
+    putFile(programFolder + "/a.jpg", "jpg");  // its picture: pruning at start keeps it
     first.exitProgram();
     EXPECT_TRUE(first.platform.ended);
 

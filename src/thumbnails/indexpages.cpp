@@ -1,0 +1,46 @@
+#include "thumbnails/indexpages.h"
+
+#include "thumbnails/thumbgeometry.h"
+
+namespace {
+// Slot 1 in the page panel's top-left corner; each further column and row a step away.
+constexpr QPoint kFirstSlot{120, 120};
+constexpr int kFirstCaptionTop = 1680;
+constexpr int kColumnStep = 2100 + 240;
+constexpr int kRowStep = kThumbHeight + 240;
+
+constexpr int kLongestWholeCaption = 30;
+constexpr int kCaptionHead = 23;
+constexpr int kCaptionTail = 4;
+
+int columnOf(int slot) {
+  return (slot - 1) % kSlotsPerRow;
+}
+int rowOf(int slot) {
+  return (slot - 1) / kSlotsPerRow;
+}
+}  // namespace
+
+int thumbnailPageCount(int pictures) {
+  if (pictures <= kSlotsPerPage) return 1;
+  return (pictures + kSlotsPerPage - 1) / kSlotsPerPage;
+}
+
+int pictureOfSlot(int page, int slot) {
+  return kSlotsPerPage * (page - 1) + slot - 1;
+}
+
+QRect slotRect(int slot) {
+  return {kFirstSlot.x() + columnOf(slot) * kColumnStep, kFirstSlot.y() + rowOf(slot) * kRowStep,
+          kThumbWidth, kThumbHeight};
+}
+
+QPoint captionPosition(int slot) {
+  return {kFirstSlot.x() + columnOf(slot) * kColumnStep, kFirstCaptionTop + rowOf(slot) * kRowStep};
+}
+
+QString thumbnailCaption(const QString& fileName) {
+  const QString lower = fileName.toLower();
+  if (lower.size() <= kLongestWholeCaption) return lower;
+  return lower.left(kCaptionHead) + "***" + lower.right(kCaptionTail);
+}

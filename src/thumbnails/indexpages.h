@@ -1,0 +1,24 @@
+#pragma once
+// Pages of the thumbnail index: sixteen slots to a page in four rows, where each slot and its
+// caption sit on the page panel, and how a caption is shortened. Pure functions, twips.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+constexpr int kSlotsPerPage = 16;
+constexpr int kSlotsPerRow = 4;
+
+// Pages needed for a number of pictures; an empty folder still has its one page.
+int thumbnailPageCount(int pictures);
+
+// The 0-based picture entry shown in slot (1..16) of page (1-based).
+int pictureOfSlot(int page, int slot);
+
+// Where slot (1..16) lies on the page panel, and where its caption starts.
+QRect slotRect(int slot);
+QPoint captionPosition(int slot);
+
+// The caption of a picture: its file name in lower case; a name of 31 characters or more is
+// cut to its first 23, "***" and its last 4, so the extension stays readable.
+QString thumbnailCaption(const QString& fileName);

@@ -1,0 +1,33 @@
+#include "thumbnails/thumbnailbatch.h"
+
+#include "platform/filelist.h"
+#include "thumbnails/cachenames.h"
+#include "thumbnails/thumbnailcache.h"
+#include "thumbnails/thumbnailpicture.h"
+
+ThumbnailBatch makeMissingThumbnails(const QString& pictureFolder, ThumbnailCache& cache,
+                                     int threads) {
+  const QStringList pictures = listPictures(pictureFolder);
+  QStringList names, paths;
+  for (int at : picturesWithoutThumbnail(pictures, cache.names())) {
+    names << pictures[at];
+    paths << pictureFolder + '/' + pictures[at];
+  }
+  ThumbnailBatch batch;
+  batch.present = int(pictures.size() - names.size());
+  // Decoded thumbnails are a few kilobytes each: all of them are held, then written in order.
+  const auto decoded = decodeThumbnailPictures(paths, threads);
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const ThumbnailPicture& picture = decoded[size_t(i)];
+    const Thumbnail thumbnail = composeThumbnail(picture);
+    if (!picture.readable)
+      ++batch.unreadable;
+    else if (!thumbnail.cache)
+      ++batch.stretched;
+    else if (cache.store(names[i], thumbnail.image))
+      ++batch.made;
+    else
+      ++batch.failed;
+  }
+  return batch;
+}

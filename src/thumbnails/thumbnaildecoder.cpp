@@ -1,0 +1,44 @@
+#include "thumbnails/thumbnaildecoder.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QMetaObject>
+
+namespace {
+// The decoding yields the processor to the interface thread whenever both want it, so that a
+// key pressed meanwhile is handled as quickly as without it. On Linux a nice value set with
+// the thread's own id applies to that thread alone.
+constexpr int kBackgroundNice = 10;
+void runInBackground() {
+  setpriority(PRIO_PROCESS, id_t(gettid()), kBackgroundNice);
+}
+}  // namespace
+
+ThumbnailDecoder::~ThumbnailDecoder() {
+  if (thread_.joinable()) thread_.join();
+}
+
+bool ThumbnailDecoder::start(const QString& path) {
+  if (busy_) return false;
+  if (thread_.joinable()) thread_.join();  // the last one has delivered: it is done
+  busy_ = true;
+  try {
+    thread_ = std::thread([this, path] {
+      runInBackground();
+      const ThumbnailPicture picture = decodeThumbnailPicture(path);
+      // Handed back through the event queue; dropped with the queue if this object goes first.
+      QMetaObject::invokeMethod(
+          this, [this, path, picture] { finish(path, picture); }, Qt::QueuedConnection);
+    });
+  } catch (const std::system_error&) {
+    busy_ = false;
+    return false;
+  }
+  return true;
+}
+
+void ThumbnailDecoder::finish(const QString& path, const ThumbnailPicture& picture) {
+  busy_ = false;
+  emit decoded(path, picture);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Decodes one picture for a thumbnail on a thread of its own, so the interface keeps handling
+// events meanwhile. The thread only turns the file into pixels: what is made of them, and
+// every flag and file, stays with the caller on the interface thread.
+
+#include <QObject>
+#include <QString>
+#include <thread>
+
+#include "thumbnails/thumbnailpicture.h"
+
+class ThumbnailDecoder : public QObject {
+  Q_OBJECT
+ public:
+  ThumbnailDecoder() = default;
+  ~ThumbnailDecoder() override;  // waits for a decode under way; its result is dropped
+
+  // Starts decoding path; false (and nothing started) while another decode is under way.
+  bool start(const QString& path);
+  bool busy() const { return busy_; }
+
+ signals:
+  // Once per start, on the thread that owns this object, when the event loop runs.
+  void decoded(const QString& path, const ThumbnailPicture& picture);
+
+ private:
+  void finish(const QString& path, const ThumbnailPicture& picture);
+
+  std::thread thread_;
+  bool busy_ = false;
+};

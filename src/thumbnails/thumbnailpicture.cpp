@@ -1,0 +1,69 @@
+#include "thumbnails/thumbnailpicture.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "core/twips.h"
+#include "platform/pictureloader.h"
+#include "thumbnails/thumbgeometry.h"
+
+namespace {
+
+QImage exactly(QImage image, QSize size) {
+  if (image.isNull() || image.size() == size) return image;
+  return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage whiteBox() {
+  QImage box(thumbnailBoxPixels(), QImage::Format_RGB32);
+  box.fill(Qt::white);
+  return box;
+}
+
+}  // namespace
+
+ThumbnailPicture decodeThumbnailPicture(const QString& path) {
+  const PictureInfo info = probePicture(path);
+  if (!info.readable) return {};
+  const QSize twips = info.size * kTwipsPerPixel;
+  const QSize wanted =
+      makesCachedThumbnail(twips) ? thumbnailPictureRectPixels(twips).size() : thumbnailBoxPixels();
+  // Thumbnails are made side by side or behind the user's back: each on one thread.
+  QImage image = exactly(loadPicture(path, wanted, DecodeThreads::One), wanted);
+  if (image.isNull()) return {};
+  return {true, info.size, std::move(image)};
+}
+
+std::vector<ThumbnailPicture> decodeThumbnailPictures(const QStringList& paths, int threads) {
+  std::vector<ThumbnailPicture> results(size_t(paths.size()));
+  std::atomic<qsizetype> next{0};
+  auto work = [&] {
+    for (qsizetype i = next++; i < paths.size(); i = next++)
+      results[size_t(i)] = decodeThumbnailPicture(paths[i]);
+  };
+  std::vector<std::thread> helpers;
+  const qsizetype extra = std::min<qsizetype>(threads, paths.size()) - 1;
+  for (qsizetype i = 0; i < extra; ++i) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // fewer threads than asked for: this one does the rest
+    }
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  return results;
+}
+
+Thumbnail composeThumbnail(const ThumbnailPicture& picture) {
+  if (!picture.readable || picture.image.isNull()) return {whiteBox(), false};
+  const QSize twips = picture.size * kTwipsPerPixel;
+  if (!makesCachedThumbnail(twips)) return {exactly(picture.image, thumbnailBoxPixels()), false};
+  QImage box = whiteBox();
+  QPainter painter(&box);
+  painter.drawImage(thumbnailPictureRectPixels(twips), picture.image);  // cut off at the box
+  painter.end();
+  return {std::move(box), true};
+}

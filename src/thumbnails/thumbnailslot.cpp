@@ -1,0 +1,60 @@
+#include "thumbnails/thumbnailslot.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ThumbnailSlot::ThumbnailSlot(int slot, QWidget* parent) : QWidget(parent), slot_(slot) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ThumbnailSlot::setImage(const QImage& image) {
+  image_ = image;
+  const QSize inside = size() - QSize(2, 2);
+  shown_ = image.isNull() || inside.isEmpty()
+               ? QImage()
+               : image.scaled(inside, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  update();
+}
+
+void ThumbnailSlot::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(Qt::black);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  const QRect inside = rect().adjusted(1, 1, -1, -1);
+  if (shown_.isNull())
+    painter.fillRect(inside, Qt::white);
+  else
+    painter.drawImage(inside.topLeft(), shown_);
+}
+
+// Taken here, so that a press on a slot is not a press on the window behind it.
+void ThumbnailSlot::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
+
+void ThumbnailSlot::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (rect().contains(event->position().toPoint())) emit released(slot_);
+}
+
+ThumbnailCaption::ThumbnailCaption(int slot, QWidget* parent) : QLabel(parent), slot_(slot) {
+  QFont font("Small Fonts");
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(6.75);
+  setFont(font);
+}
+
+void ThumbnailCaption::setCaption(const QString& text) {
+  setText(text);
+  adjustSize();
+}
+
+void ThumbnailCaption::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  emit pressed(slot_);
+}
+
+// The press did the work; its release must not reach the window as a click on the background.
+void ThumbnailCaption::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+}

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "platform/qtplatform.h"
+
+namespace {
+void press(QWidget& widget, Qt::MouseButton button) {
+  QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+}  // namespace
+
+TEST(ButtonLatch, CountsPressesOnTheWatchedWindowOnlyAndEachOnce) {
+  QWidget mainWindow;
+  QWidget* slide = new QWidget(&mainWindow);
+  QWidget index;
+  ButtonLatch latch;
+  qApp->installEventFilter(&latch);
+  latch.watch(&mainWindow);
+
+  press(index, Qt::LeftButton);  // taken by the index: never a click on the slide
+  EXPECT_FALSE(latch.take(Qt::LeftButton));
+  press(*slide, Qt::LeftButton);
+  press(index, Qt::RightButton);
+  EXPECT_TRUE(latch.take(Qt::LeftButton));
+  EXPECT_FALSE(latch.take(Qt::LeftButton));
+  EXPECT_FALSE(latch.take(Qt::RightButton));
+  qApp->removeEventFilter(&latch);
+}

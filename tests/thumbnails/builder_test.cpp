@@ -1,0 +1,108 @@
+// The idle builder over a whole program: its order, the busy flags and the pictures it passes.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "app/startup.h"
+#include "slide/slide.h"
+#include "support/fixtures.h"
+#include "thumbnails/thumbnailbuilder.h"
+#include "thumbnails/thumbnailcache.h"
+
+using fixtures::ProgramFixture;
+using fixtures::savePicture;
+using Pass = ThumbnailBuilder::Pass;
+
+namespace {
+
+// A started program whose cache was emptied after start-up drew the first page.
+Program& startWithEmptyCache(ProgramFixture& f) {
+  Program& p = f.make();
+  EXPECT_TRUE(p.startup->LoadMainWindow());
+  QDir cache(f.programFolder + "/thumbnails");
+  for (const QString& name : cache.entryList(QDir::Files)) cache.remove(name);
+  p.thumbnailCache->refresh();
+  return p;
+}
+
+// One pass, and the events until the thumbnail it started has been delivered.
+Pass runPass(Program& p) {
+  const Pass pass = p.thumbnailBuilder->RunIdlePass();
+  while (p.thumbnailBuilder->making())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return pass;
+}
+
+QStringList cached(Program& p) {
+  return p.thumbnailCache->names();
+}
+
+}  // namespace
+
+TEST(ThumbnailBuilder, MakesTheFirstMissingThumbnailOnePerPass) {
+  ProgramFixture f;
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+    savePicture(f.programFolder, name, {640, 480}, Qt::red);
+  Program& p = startWithEmptyCache(f);
+  EXPECT_EQ(runPass(p), Pass::Started);
+  EXPECT_EQ(cached(p), QStringList{"a.jpg"});
+  EXPECT_EQ(p.state.ThumbIndex, 0);
+  EXPECT_EQ(runPass(p), Pass::Started);
+  EXPECT_EQ(cached(p), (QStringList{"a.jpg", "b.jpg"}));
+  EXPECT_EQ(runPass(p), Pass::Started);
+  EXPECT_EQ(runPass(p), Pass::NothingToDo);
+  EXPECT_EQ(cached(p).size(), 3);
+  const QImage made = loadCachedThumbnail(f.programFolder + "/thumbnails/a.jpg");
+  EXPECT_EQ(made.size(), QSize(133, 100));
+}
+
+TEST(ThumbnailBuilder, EachBusyFlagHoldsItBack) {
+  ProgramFixture f;
+  savePicture(f.programFolder, "a.jpg", {640, 480}, Qt::red);
+  Program& p = startWithEmptyCache(f);
+  bool State::*const flags[] = {
+      &State::ThumbnailsShowing, &State::Loading,           &State::ScreensaverActive,
+      &State::ButtonHeld,        &State::KeyBusy,           &State::TransPreviewBusy,
+      &State::ThumbFolderBusy,   &State::RebuildThumbnails, &State::SlideBusy};
+  for (bool State::*flag : flags) {
+    p.state.*flag = true;
+    EXPECT_EQ(runPass(p), Pass::HeldBack);
+    EXPECT_TRUE(cached(p).isEmpty());
+    p.state.*flag = false;
+  }
+  EXPECT_EQ(runPass(p), Pass::Started);
+  EXPECT_EQ(cached(p), QStringList{"a.jpg"});
+}
+
+TEST(ThumbnailBuilder, PicturesThatGetNoThumbnailDoNotHoldBackTheRest) {
+  ProgramFixture f;
+  savePicture(f.programFolder, "a-small.bmp", {133, 100}, Qt::red);
+  fixtures::writeAll(f.programFolder + "/b-broken.jpg", "not a picture");
+  savePicture(f.programFolder, "c.jpg", {640, 480}, Qt::red);
+  Program& p = startWithEmptyCache(f);
+  EXPECT_EQ(runPass(p), Pass::Started);
+  EXPECT_EQ(runPass(p), Pass::Started);
+  EXPECT_TRUE(cached(p).isEmpty());
+  EXPECT_EQ(runPass(p), Pass::Started);
+  EXPECT_EQ(cached(p), QStringList{"c.jpg"});
+  EXPECT_EQ(runPass(p), Pass::NothingToDo);
+
+  // In another folder the same names are tried afresh.
+  const QString other = f.root.path() + "/other";
+  QDir().mkpath(other);
+  savePicture(other, "a-small.bmp", {640, 480}, Qt::red);
+  p.state.PictureFolder = other;
+  p.slide->ListPictures();
+  EXPECT_EQ(runPass(p), Pass::Started);
+  EXPECT_TRUE(cached(p).contains("a-small.bmp"));
+}
+
+TEST(ThumbnailBuilder, MakesNothingWithoutACache) {
+  ProgramFixture f;
+  QDir().mkpath(f.programFolder + "/test");  // the probe file cannot be made: CD profile
+  savePicture(f.programFolder, "a.jpg", {640, 480}, Qt::red);
+  Program& p = f.make();
+  ASSERT_TRUE(p.startup->LoadMainWindow());
+  EXPECT_EQ(runPass(p), Pass::NothingToDo);
+  EXPECT_FALSE(QFileInfo::exists(f.programFolder + "/thumbnails"));
+}

@@ -1,0 +1,207 @@
+// The index window over a whole program: pages, captions, the cache behind them and clicks.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include "app/startup.h"
+#include "input/inputfixture.h"
+#include "slide/slide.h"
+#include "support/fixtures.h"
+#include "thumbnails/thumbnailcache.h"
+#include "thumbnails/thumbnailindex.h"
+#include "thumbnails/thumbnailindexwindow.h"
+#include "thumbnails/thumbnailslot.h"
+
+using fixtures::ProgramFixture;
+using fixtures::savePicture;
+
+namespace {
+
+Program& start(ProgramFixture& f) {
+  Program& p = f.make();
+  EXPECT_TRUE(p.startup->LoadMainWindow());
+  return p;
+}
+
+ThumbnailIndexWindow& window(Program& p) {
+  return *p.thumbnailIndexWindow;
+}
+
+int shownSlots(Program& p) {
+  int shown = 0;
+  for (int slot = 1; slot <= kSlotsPerPage; ++slot) shown += window(p).slotShown(slot);
+  return shown;
+}
+
+QColor slotColour(Program& p, int slot) {
+  return window(p).thumbnailImages[size_t(slot - 1)]->image().pixelColor(100, 80);
+}
+
+QString caption(Program& p, int slot) {
+  return window(p).thumbnailCaptions[size_t(slot - 1)]->text();
+}
+
+bool near(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+         std::abs(a.blue() - b.blue()) < 40;
+}
+
+void saveThumbnail(const QString& path, QColor colour) {
+  fixtures::flatPicture({133, 100}, colour).save(path, "BMP");
+}
+
+QStringList cacheFiles(const ProgramFixture& f) {
+  return QDir(f.programFolder + "/thumbnails").entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+TEST(ThumbnailIndex, PagesOfSixteenAndTheScrollBar) {
+  for (int count : {0, 16, 17, 33}) {
+    ProgramFixture f;
+    for (int i = 0; i < count; ++i)
+      savePicture(f.programFolder, QString("p%1.bmp").arg(i, 2, 10, QChar('0')), {140, 105},
+                  Qt::red);
+    Program& p = start(f);
+    const int pages = count < 17 ? 1 : (count + 15) / 16;
+    EXPECT_EQ(p.state.ThumbScrollMax, pages) << count;
+    EXPECT_EQ(p.state.ThumbFileCount, count);
+    const QScrollBar& bar = *window(p).pageScrollBar;
+    EXPECT_EQ(bar.minimum(), 1);
+    EXPECT_EQ(bar.maximum(), pages);
+    EXPECT_EQ(bar.value(), 1);
+    EXPECT_EQ(shownSlots(p), std::min(count, 16)) << count;
+    if (pages == 1) continue;
+    window(p).pageScrollBar->setValue(pages);  // as the user turns the page
+    EXPECT_EQ(p.state.ThumbScrollPos, pages);
+    EXPECT_EQ(shownSlots(p), count - 16 * (pages - 1)) << count;
+    EXPECT_EQ(caption(p, 1), QString("p%1.bmp").arg(16 * (pages - 1)));
+  }
+}
+
+TEST(ThumbnailIndex, CaptionsOfThirtyAndThirtyOneCharacters) {
+  ProgramFixture f;
+  savePicture(f.programFolder, "Name Of Thirty Characters1.BMP", {140, 105}, Qt::red, "BMP");
+  savePicture(f.programFolder, "Name Of Thirty-One Characte.BMP", {140, 105}, Qt::red, "BMP");
+  Program& p = start(f);
+  EXPECT_EQ(caption(p, 1), "name of thirty characters1.bmp");
+  EXPECT_EQ(caption(p, 2), "name of thirty-one char***.bmp");
+}
+
+TEST(ThumbnailIndex, StartPrunesByExactNameWhilePagesLookUpWithoutCase) {
+  ProgramFixture f;
+  savePicture(f.programFolder, "beach.jpg", {640, 480}, Qt::red);
+  savePicture(f.programFolder, "dunes.jpg", {640, 480}, Qt::red);
+  savePicture(f.programFolder, "Sea.jpg", {640, 480}, Qt::red);
+  const QString cache = f.programFolder + "/thumbnails";
+  QDir().mkpath(cache);
+  saveThumbnail(cache + "/BEACH.JPG", Qt::green);
+  saveThumbnail(cache + "/dunes.jpg", Qt::green);
+  Program& p = start(f);
+  // BEACH.JPG went at start; beach.jpg was made from its picture, dunes.jpg read back.
+  EXPECT_EQ(cacheFiles(f), (QStringList{"Sea.jpg", "beach.jpg", "dunes.jpg"}));
+  EXPECT_TRUE(near(slotColour(p, 1), Qt::red));
+  EXPECT_TRUE(near(slotColour(p, 2), Qt::green));
+
+  // During the run a thumbnail whose name differs only in case is found.
+  QFile::remove(cache + "/Sea.jpg");
+  saveThumbnail(cache + "/SEA.JPG", Qt::blue);
+  p.thumbnailCache->refresh();
+  p.thumbnailIndex->DrawThumbnailPage();
+  EXPECT_TRUE(near(slotColour(p, 3), Qt::blue));
+  EXPECT_FALSE(QFile::exists(cache + "/Sea.jpg"));
+}
+
+TEST(ThumbnailIndex, TwoFoldersShareACachedName) {
+  ProgramFixture f;
+  savePicture(f.programFolder, "a.jpg", {640, 480}, Qt::red);
+  const QString other = f.root.path() + "/other";
+  QDir().mkpath(other);
+  savePicture(other, "a.jpg", {640, 480}, Qt::blue);
+  Program& p = start(f);
+  p.state.PictureFolder = other;
+  p.slide->ListPictures();
+  p.thumbnailIndex->BuildThumbnailIndex();
+  EXPECT_TRUE(near(slotColour(p, 1), Qt::red)) << "the one made first is shown for both";
+}
+
+TEST(ThumbnailIndex, SmallPicturesAreStretchedAndUnreadableOnesShowAnEmptyBox) {
+  ProgramFixture f;
+  fixtures::writeAll(f.programFolder + "/a-broken.jpg", "not a picture");
+  savePicture(f.programFolder, "b-133x100.bmp", {133, 100}, Qt::red);
+  savePicture(f.programFolder, "c-100x1000.bmp", {100, 1000}, Qt::red);
+  savePicture(f.programFolder, "d-1000x90.bmp", {1000, 90}, Qt::red);
+  savePicture(f.programFolder, "e-134x100.bmp", {134, 100}, Qt::blue);
+  Program& p = start(f);
+  EXPECT_EQ(cacheFiles(f), QStringList{"e-134x100.bmp"});
+  EXPECT_EQ(shownSlots(p), 5);
+  EXPECT_EQ(caption(p, 1), "a-broken.jpg");
+  const QImage broken = window(p).thumbnailImages[0]->image();
+  EXPECT_EQ(broken.pixelColor(0, 0), QColor(Qt::white));
+  EXPECT_EQ(broken.pixelColor(66, 50), QColor(Qt::white));
+  for (int slot : {2, 3, 4}) {
+    const QImage stretched = window(p).thumbnailImages[size_t(slot - 1)]->image();
+    EXPECT_TRUE(near(stretched.pixelColor(132, 99), Qt::red)) << slot;
+  }
+  EXPECT_TRUE(near(slotColour(p, 5), Qt::blue));
+}
+
+TEST(ThumbnailIndex, ClicksSelectOrCloseAndRotateModeKeepsTheWindowOpen) {
+  ProgramFixture f;
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+    savePicture(f.programFolder, name, {320, 240}, Qt::red);
+  Program& p = start(f);
+  ThumbnailIndexWindow& w = window(p);
+  int rotated = 0;
+  p.thumbnailIndex->RotateThumbnailPicture = [&](int slot) { rotated = slot; };
+
+  p.thumbnailIndex->ShowThumbnailIndex();
+  emit w.thumbnailReleased(2);
+  EXPECT_EQ(p.state.CurrentPicturePath, f.programFolder + "/b.jpg");
+  EXPECT_EQ(p.state.PictureIndex, 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(p.state.ThumbnailsShowing);
+
+  p.thumbnailIndex->ShowThumbnailIndex();
+  emit w.mouseReleased();  // the background: closes without a change
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(p.state.CurrentPicturePath, f.programFolder + "/b.jpg");
+
+  p.thumbnailIndex->ShowThumbnailIndex();
+  w.CheckRotate->setChecked(true);
+  emit w.thumbnailReleased(3);
+  EXPECT_EQ(rotated, 3);
+  EXPECT_TRUE(w.isVisible());
+  emit w.captionPressed(3);  // a caption selects even in rotate mode
+  EXPECT_EQ(p.state.CurrentPicturePath, f.programFolder + "/c.jpg");
+  EXPECT_FALSE(w.isVisible());
+
+  p.thumbnailIndex->ShowThumbnailIndex();
+  emit w.mouseReleased();
+  EXPECT_FALSE(w.CheckRotate->isChecked()) << "closing leaves rotate mode";
+}
+
+TEST(ThumbnailIndex, NoCacheOnTheCdProfileAndNothingWrittenElsewhere) {
+  ProgramFixture f;
+  QDir().mkpath(f.programFolder + "/test");  // the probe file cannot be made: CD profile
+  savePicture(f.programFolder, "a.jpg", {640, 480}, Qt::red);
+  Program& p = start(f);
+  ASSERT_TRUE(p.state.UsingCdSettings);
+  EXPECT_TRUE(near(slotColour(p, 1), Qt::red)) << "made from the picture";
+  EXPECT_FALSE(QFileInfo::exists(f.programFolder + "/thumbnails"));
+  QStringList files;  // every file under the program folder
+  for (QDirIterator it(f.programFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+       it.hasNext();)
+    files << QDir(f.programFolder).relativeFilePath(it.next());
+  EXPECT_EQ(files, QStringList{"a.jpg"});
+}
+
+TEST(ThumbnailIndex, TheTopEdgeOpensItAtTheNextTickAlsoBeforeTheFirstClick) {
+  InputFixture f;
+  f.state().ClickArmed = true;
+  f.platform.cursor = QPoint(400, 2);
+  f.tick();
+  EXPECT_TRUE(f.state().ThumbnailsShowing);
+  EXPECT_TRUE(f.program->thumbnailIndexWindow->isVisible());
+}
