@@ -34,13 +34,7 @@ FolderChoice::FolderChoice(State& state, Platform& platform, MainView& view, Sli
       folderInUse_(QDir::currentPath()) {}
 
 void FolderChoice::ShowFolderChooser() {
-  State& s = state_;
-  s.ClickArmed = false;
   chooser_.clearPreview();
-  files_.ReadFolderInUseFile();
-  s.ScreensaverActive = false;
-  s.HelpPanelOpen = false;
-  view_.hideFlap(Flap::Help);
   chooser_.show();
   chooser_.raise();
   chooser_.activateWindow();

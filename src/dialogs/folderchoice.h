@@ -27,7 +27,8 @@ class FolderChoice {
   FolderChoice(State& state, Platform& platform, MainView& view, Slide& slide, SettingsFiles& files,
                FolderChooser& chooser, FolderChoiceHooks hooks);
 
-  // "Click HERE to load other pictures": stops the show, closes the help panel and shows the
+  // The last step of the help panel's "Click HERE to load other pictures", once the panel has
+  // stopped the show, closed itself and read "DirInUse.txt": clears the preview and shows the
   // chooser without waiting for it.
   void ShowFolderChooser();
 

@@ -4,6 +4,7 @@
 
 #include "core/paths.h"
 #include "core/state.h"
+#include "dialogs/reminderdialog.h"
 #include "platform/scriptedplatform.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
