@@ -56,8 +56,6 @@ bool matchesPattern(const QString& name, const QStringList& patterns) {
                      [&](const QString& p) { return matchesOne(name, p); });
 }
 
-constexpr char kPicturePattern[] = "*.bmp;*.jpg;*.jpeg;*.gif";
-
 // Only regular files are listed, links followed: a FIFO, socket, device or folder behind a
 // name is never a picture or a settings file. The entry's type comes from the folder itself
 // where it can, so a large folder or a network mount is not asked about every file.
@@ -95,10 +93,10 @@ QStringList listFolder(const QString& folder, const QString& pattern) {
 }
 
 QStringList listPictures(const QString& folder) {
-  return listFolder(folder, kPicturePattern);
+  return listFolder(folder, kPictureListPattern);
 }
 
 bool isPictureName(const QString& name) {
-  static const QStringList patterns = QString(kPicturePattern).split(';');
+  static const QStringList patterns = QString(kPictureListPattern).split(';');
   return matchesPattern(name, patterns);
 }
