@@ -1,17 +1,42 @@
 // Kavel: shows the pictures of a folder one at a time over the whole screen.
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <cstdio>
 
+#include "app/commandline.h"
 #include "app/idleloop.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "core/layout.h"
+#include "platform/artwork.h"
 #include "platform/qtplatform.h"
 
+namespace {
+
+// --help, --version and refusals are answered by a core application, which needs no display.
+CommandLineAnswer answerCommandLine(int& argc, char** argv) {
+  QCoreApplication core(argc, argv);
+  return readCommandLine(QCoreApplication::arguments());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName(layout::kProgramName);
+  QCoreApplication::setApplicationVersion(layout::kProgramVersion);
+  const CommandLineAnswer answer = answerCommandLine(argc, argv);
+  std::fputs(qPrintable(answer.out), stdout);
+  std::fputs(qPrintable(answer.err), stderr);
+  if (answer.exitStatus) return *answer.exitStatus;
+
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(layout::kProgramName);  // ties the windows to kavel.desktop
+  QApplication::setWindowIcon(programIcon());
   QtPlatform platform;
-  const QString launchFolder = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
-  Program program(platform, Paths::fromEnvironment(), launchFolder);
+  const Paths paths = Paths::fromEnvironment();
+  const QString programFolder = programFolderFor(QCoreApplication::applicationDirPath(), paths);
+  QDir().mkpath(programFolder);
+  Program program(platform, paths, programFolder, answer.open);
   if (!program.startup->LoadMainWindow()) return 0;
 
   RunIdleLoop(program);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "core/colourvalue.h"
 #include "core/layout.h"
 #include "core/twips.h"
 #include "core/virtualkeys.h"
@@ -14,22 +15,20 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
   setMouseTracking(true);
 
   slideView = new PageView(this);
+  slideView->setBitmapsAtDevicePixels(true);  // the slide bitmap is composed for this screen
   slideView->hide();
   captionStrip = new CaptionStrip(this);
-  helpPanel = new FlapPanel(QColor(0x00, 0x00, 0x80), this);
-  transitionsPanel = new FlapPanel(QColor(0xFF, 0x80, 0x80), this);
-  optionsPanel = new FlapPanel(Qt::white, this);
+  helpPanel = new FlapPanel(colourFromValue(layout::kHelpPanelColour), this);
+  transitionsPanel = new FlapPanel(colourFromValue(layout::kTransitionsPanelColour), this);
+  optionsPanel = new FlapPanel(colourFromValue(layout::kOptionsPanelColour), this);
   const int panel = twipSizeToPixels(layout::kPanelSize);
   helpPanel->resize(0, panel);
   transitionsPanel->resize(panel, 0);
   optionsPanel->resize(panel, 0);
   for (FlapPanel* p : {helpPanel, transitionsPanel, optionsPanel}) p->hide();
-
-  const QRect warning = layout::kTimingWarningBox;
-  PictureTimingWarning = new FlapPanel(Qt::white, transitionsPanel);
-  PictureTimingWarning->setGeometry(
-      twipsRect(warning.x(), warning.y(), warning.width(), warning.height()));
-  PictureTimingWarning->hide();
+  helpForm = std::make_unique<HelpForm>(helpPanel);
+  transitionsForm = std::make_unique<TransitionsForm>(transitionsPanel);
+  optionsForm = std::make_unique<OptionsForm>(optionsPanel);
 
   PictureHourGlass = new QLabel("Please wait...", this);
   PictureHourGlass->setAutoFillBackground(true);
@@ -41,6 +40,9 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
   mouseTimer.setInterval(layout::kTickMs);
   TimerForTransitions.setInterval(layout::kTickMs);
 }
+
+// The forms' controls belong to their panels; the forms only name them.
+MainWindow::~MainWindow() = default;
 
 void MainWindow::setBackColour(const QColor& colour) {
   QPalette palette = this->palette();
@@ -73,10 +75,15 @@ bool MainWindow::flapVisible(Flap which) const {
   return flap(which)->isVisible();
 }
 bool MainWindow::timingWarningVisible() const {
-  return PictureTimingWarning->isVisible();
+  return transitionsForm->PictureTimingWarning->isVisible();
 }
 void MainWindow::hideTimingWarning() {
-  PictureTimingWarning->hide();
+  transitionsForm->PictureTimingWarning->hide();
+}
+
+void MainWindow::setBorderColour(const QColor& colour) {
+  captionStrip->setBackColour(colour);
+  setBackColour(colour);
 }
 
 void MainWindow::clearCaption() {
@@ -100,8 +107,15 @@ void MainWindow::navigateSlideShowing(const QString& address, const QString& bit
                                       const QImage& bitmap) {
   slideView->Navigate(address, bitmapPath, bitmap);
 }
+void MainWindow::showSlide(const QImage& bitmap, std::optional<PageEffect> effect) {
+  slideView->Show(bitmap, effect);
+}
+
 bool MainWindow::slideLoading() const {
   return slideView->Busy();
+}
+qreal MainWindow::slidePixelRatio() const {
+  return slideView->devicePixelRatioF();
 }
 
 void MainWindow::setWaitCursor(bool on) {

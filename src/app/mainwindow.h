@@ -1,20 +1,26 @@
 #pragma once
-// The main window: the slide, the caption strip under it, the three flap panels and the
-// "Please wait..." box, on the border colour. It carries out the parts' intents.
+// The main window: the slide, the caption strip under it, the three flap panels with their
+// contents and the "Please wait..." box, on the border colour. It carries out the parts'
+// intents.
 
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "core/mainview.h"
 #include "panels/flappanel.h"
+#include "panels/helpform.h"
+#include "panels/optionsform.h"
 #include "platform/pageview.h"
 #include "slide/captionstrip.h"
+#include "transitions/transitionsform.h"
 
 class MainWindow : public QWidget, public MainView {
   Q_OBJECT
  public:
   MainWindow();
+  ~MainWindow() override;
 
   void setBackColour(const QColor& colour);
   FlapPanel* flap(Flap flap) const;
@@ -24,9 +30,11 @@ class MainWindow : public QWidget, public MainView {
   FlapPanel* helpPanel;         // bottom
   FlapPanel* transitionsPanel;  // right
   FlapPanel* optionsPanel;      // left
+  std::unique_ptr<HelpForm> helpForm;
+  std::unique_ptr<TransitionsForm> transitionsForm;
+  std::unique_ptr<OptionsForm> optionsForm;
   QLabel* PictureHourGlass;
-  FlapPanel* PictureTimingWarning;  // inside the transitions panel
-  QTimer mouseTimer;                // the poller's tick
+  QTimer mouseTimer;  // the poller's tick
   QTimer TimerForTransitions;
 
   // MainView
@@ -36,6 +44,7 @@ class MainWindow : public QWidget, public MainView {
   bool flapVisible(Flap flap) const override;
   bool timingWarningVisible() const override;
   void hideTimingWarning() override;
+  void setBorderColour(const QColor& colour) override;
   void clearCaption() override;
   void printCaption(const QString& text) override;
   QColor captionBackColour() const override;
@@ -44,6 +53,8 @@ class MainWindow : public QWidget, public MainView {
   void navigateSlideShowing(const QString& address, const QString& bitmapPath,
                             const QImage& bitmap) override;
   bool slideLoading() const override;
+  void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) override;
+  qreal slidePixelRatio() const override;
   void setWaitCursor(bool on) override;
   void showPleaseWait(bool visible) override;
 

@@ -1,6 +1,9 @@
 #include "app/program.h"
 
+#include <QSlider>
+
 #include "app/mainwindow.h"
+#include "app/panelcontrols.h"
 #include "app/startup.h"
 #include "core/colourvalue.h"
 #include "dialogs/folderchoice.h"
@@ -10,7 +13,12 @@
 #include "input/edges.h"
 #include "input/focusform.h"
 #include "input/keys.h"
+#include "panels/helpactions.h"
+#include "panels/optionchoices.h"
+#include "panels/panellayout.h"
 #include "platform/platform.h"
+#include "rotation/picturerotation.h"
+#include "rotation/rotatestrip.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
@@ -20,15 +28,17 @@
 #include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailindex.h"
 #include "thumbnails/thumbnailindexwindow.h"
+#include "transitions/timinglists.h"
 #include "transitions/transitionchecks.h"
 
-Program::Program(Platform& platform, Paths paths, QString launchFolder)
-    : platform(platform), paths(std::move(paths)), launchFolder(std::move(launchFolder)) {
+Program::Program(Platform& platform, Paths paths, QString launchFolder, OpenRequest opened)
+    : platform(platform),
+      paths(std::move(paths)),
+      launchFolder(std::move(launchFolder)),
+      opened(std::move(opened)) {
   mainWindow = std::make_unique<MainWindow>();
   thumbnailIndexWindow = std::make_unique<ThumbnailIndexWindow>();
   focusForm = std::make_unique<FocusForm>();
-  reminderDialog = std::make_unique<ReminderDialog>();
-  folderChooser = std::make_unique<FolderChooser>();
   platform.readButtonsOf(mainWindow.get());  // a click on another window is that window's
   // The dialogs stay in front of the main window that owns them.
   reminderDialog = std::make_unique<ReminderDialog>(mainWindow.get());
@@ -51,14 +61,17 @@ void Program::buildParts() {
   MainWindow& window = *mainWindow;
   store = std::make_unique<SettingsStore>(state, platform, paths);
 
+  panelControls = std::make_unique<PanelControls>(*window.optionsForm, *window.transitionsForm);
   SettingsHooks settingsHooks;
   settingsHooks.BorderColourApplied = [&window](int colour) {
-    window.setBackColour(colourFromValue(colour));
-    window.captionStrip->setBackColour(colourFromValue(colour));
+    window.setBorderColour(colourFromValue(colour));
   };
   settingsHooks.CaptionCleared = [&window] { window.clearCaption(); };
+  settingsHooks.PointFolderChooser = [this](const QString& folder) {
+    folderChoice->PointFolderInUse(folder);
+  };
   settingsHooks.ComputeSlideInterval = [this] { poller->ComputeSlideInterval(); };
-  files = std::make_unique<SettingsFiles>(state, paths, settingsHooks);
+  files = std::make_unique<SettingsFiles>(state, paths, *panelControls, settingsHooks);
 
   exit = std::make_unique<ExitHandler>(state, platform, paths, [this] { UnloadAllWindows(); });
   slide = std::make_unique<Slide>(state, paths, window);
@@ -68,6 +81,8 @@ void Program::buildParts() {
     return reminderDialog->isVisible() || folderChooser->isVisible();
   };
   pollerHooks.trackEdges = [this] { edges->TrackMouseAtEdges(); };
+  pollerHooks.blinkClickOnTheNumbers = [this] { transitionChecks->BlinkClickOnTheNumbers(); };
+  pollerHooks.blinkCancelTips = [this] { helpActions->BlinkCancelTips(); };
   poller = std::make_unique<MousePoller>(state, platform, *slide, window, pollerHooks);
 
   KeyHooks keyHooks;
@@ -77,10 +92,9 @@ void Program::buildParts() {
                                     keyHooks);
   slide->SetFocusFormTopmost = [this] { keys->SetFocusFormTopmost(); };
 
-  transitionChecks = std::make_unique<TransitionChecks>(*files);
   EdgeHooks edgeHooks;
   edgeHooks.showThumbnailIndex = keyHooks.showThumbnailIndex;
-  edgeHooks.selectTimingListEntries = [this] { transitionChecks->SelectTimingListEntries(); };
+  edgeHooks.selectTimingListEntries = [this] { timingLists->SelectTimingListEntries(); };
   edges = std::make_unique<EdgeTracker>(state, platform, window, *keys, edgeHooks);
 
   thumbnailCache = std::make_unique<ThumbnailCache>(QString());  // until start-up prepares it
@@ -88,6 +102,7 @@ void Program::buildParts() {
       std::make_unique<ThumbnailIndex>(state, *thumbnailIndexWindow, *thumbnailCache, *slide, *exit,
                                        [this] { keys->FocusTheFocusForm(); });
   thumbnailBuilder = std::make_unique<ThumbnailBuilder>(state, *thumbnailCache, *slide);
+  buildRotation();
 
   reminder = std::make_unique<Reminder>(state, paths, window, *reminderDialog, [this] {
     keys->SetFocusFormTopmost();
@@ -100,10 +115,59 @@ void Program::buildParts() {
   folderChoice = std::make_unique<FolderChoice>(state, platform, window, *slide, *files,
                                                 *folderChooser, choiceHooks);
 
+  buildPanels();
+
   startup = std::make_unique<StartUp>(
-      StartUp::Parts{state, platform, paths, launchFolder, window, *thumbnailIndexWindow,
+      StartUp::Parts{state, platform, paths, launchFolder, opened, window, *thumbnailIndexWindow,
                      *focusForm, *reminderDialog, *store, *files, *slide, *keys, *thumbnailIndex,
-                     *transitionChecks, *reminder});
+                     *transitionChecks, *reminder, *panelLayout});
+}
+
+// The three panels' contents: each part takes its form and connects itself to its controls.
+void Program::buildPanels() {
+  MainWindow& window = *mainWindow;
+  TransitionsForm& transitions = *window.transitionsForm;
+  transitionChecks = std::make_unique<TransitionChecks>(state, platform, paths, *files, window,
+                                                        transitions, window.TimerForTransitions);
+  timingLists =
+      std::make_unique<TimingLists>(state, platform, *files, *poller, window, transitions);
+  optionChoices =
+      std::make_unique<OptionChoices>(state, *files, *store, *slide, *window.optionsForm);
+
+  HelpHooks helpHooks;
+  helpHooks.openFolderChooser = [this] { folderChoice->ShowFolderChooser(); };
+  helpActions = std::make_unique<HelpActions>(state, platform, *files, *slide, window,
+                                              *window.helpForm, helpHooks);
+
+  PanelLayoutHooks layoutHooks;
+  layoutHooks.shrinkTimingWarning = [&transitions] { transitions.shrinkTimingWarning(); };
+  layoutHooks.packTransitionsPanel = [&transitions] { transitions.packForNarrowScreen(); };
+  panelLayout =
+      std::make_unique<PanelLayout>(state, *window.optionsForm, *window.helpForm, layoutHooks);
+}
+
+// The rotate strip's controls go into the index window's strip; the turn reaches the index
+// page through hooks.
+void Program::buildRotation() {
+  ThumbnailIndexWindow& index = *thumbnailIndexWindow;
+  IndexWindowHooks windowHooks;
+  windowHooks.paintBackgrounds = [&index](const QColor& c) { index.paintRotateBackgrounds(c); };
+  windowHooks.setThumbnailPointer = [&index](const std::optional<QCursor>& pointer) {
+    index.setThumbnailPointer(pointer);
+  };
+  rotateStrip = std::make_unique<RotateStrip>(*index.PictureRotateBack, windowHooks);
+
+  IndexPageHooks pageHooks;
+  pageHooks.pictureNameOfSlot = [this](int slot) {
+    return thumbnailIndex->PictureNameOfSlot(slot);
+  };
+  pageHooks.DrawThumbnailPage = [this] { thumbnailIndex->DrawThumbnailPage(); };
+  pictureRotation =
+      std::make_unique<PictureRotation>(state, platform, *slide, *rotateStrip, pageHooks);
+  thumbnailIndex->RotateThumbnailPicture = [this](int slot) {
+    pictureRotation->RotateThumbnailPicture(slot);
+  };
+  thumbnailIndex->PaintRotateModeBlack = [this] { rotateStrip->PaintRotateModeBlack(); };
 }
 
 // Every window event has one handler.
@@ -112,6 +176,8 @@ void Program::connectEvents() {
   QObject::connect(&w->mouseTimer, &QTimer::timeout, [this] { poller->MouseTimerTick(); });
   QObject::connect(&w->TimerForTransitions, &QTimer::timeout,
                    [this] { poller->TimerForTransitionsTick(); });
+  QObject::connect(w->slideView, &PageView::wheelTurned,
+                   [this](int angleDelta) { poller->WheelTurned(angleDelta); });
   QObject::connect(w, &MainWindow::keyDown, [this](int key) { keys->MainWindowKeyDown(key); });
   QObject::connect(focusForm.get(), &FocusForm::keyDown,
                    [this](int key) { keys->FocusFormKeyDown(key); });
@@ -124,7 +190,7 @@ void Program::connectEvents() {
     QObject::connect(panel, &FlapPanel::mousePressed, [this] { edges->PanelMouseDown(); });
   QObject::connect(w->optionsPanel, &FlapPanel::mouseMoved,
                    [this] { edges->OptionsPanelMouseMove(); });
-  QObject::connect(w->PictureTimingWarning, &FlapPanel::mouseMoved,
+  QObject::connect(w->transitionsForm->PictureTimingWarning, &TimingWarningBox::mouseMoved,
                    [this] { edges->TimingWarningMouseMove(); });
   ThumbnailIndexWindow* index = thumbnailIndexWindow.get();
   QObject::connect(index, &ThumbnailIndexWindow::mouseReleased,
@@ -137,6 +203,10 @@ void Program::connectEvents() {
                    [this](int slot) { thumbnailIndex->CaptionPressed(slot); });
   QObject::connect(index->pageScrollBar, &QScrollBar::valueChanged,
                    [this](int value) { thumbnailIndex->PageScrollBarChanged(value); });
+  QObject::connect(index->CheckRotate, &QCheckBox::toggled,
+                   [this](bool ticked) { rotateStrip->CheckRotateChanged(ticked); });
+  QObject::connect(rotateStrip->sliJPGQuality, &QSlider::valueChanged,
+                   [this](int value) { rotateStrip->sliJPGQualityChanged(value); });
   connectDialogs();
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/startpoint.h"
 #include "core/paths.h"
 #include "core/state.h"
 
@@ -28,17 +29,26 @@ class ThumbnailBuilder;
 class TransitionChecks;
 class Reminder;
 class FolderChoice;
+class TimingLists;
+class OptionChoices;
+class HelpActions;
+class PanelLayout;
+class PanelControls;
+class RotateStrip;
+class PictureRotation;
 
 class Program {
  public:
-  // launchFolder: the folder the program was started from (the executable's folder).
-  Program(Platform& platform, Paths paths, QString launchFolder);
+  // launchFolder: the folder that stands for the program's own; opened: a folder or picture
+  // to show for this run instead of the one the settings name.
+  Program(Platform& platform, Paths paths, QString launchFolder, OpenRequest opened = {});
   ~Program();
 
   State state;
   Platform& platform;
   const Paths paths;
   const QString launchFolder;
+  const OpenRequest opened;
 
   // Windows
   std::unique_ptr<MainWindow> mainWindow;
@@ -49,6 +59,7 @@ class Program {
 
   // Parts
   std::unique_ptr<SettingsStore> store;
+  std::unique_ptr<PanelControls> panelControls;
   std::unique_ptr<SettingsFiles> files;
   std::unique_ptr<ExitHandler> exit;
   std::unique_ptr<Slide> slide;
@@ -58,9 +69,15 @@ class Program {
   std::unique_ptr<ThumbnailCache> thumbnailCache;
   std::unique_ptr<ThumbnailIndex> thumbnailIndex;
   std::unique_ptr<ThumbnailBuilder> thumbnailBuilder;
+  std::unique_ptr<RotateStrip> rotateStrip;
+  std::unique_ptr<PictureRotation> pictureRotation;
   std::unique_ptr<TransitionChecks> transitionChecks;
   std::unique_ptr<Reminder> reminder;
   std::unique_ptr<FolderChoice> folderChoice;
+  std::unique_ptr<TimingLists> timingLists;
+  std::unique_ptr<OptionChoices> optionChoices;
+  std::unique_ptr<HelpActions> helpActions;
+  std::unique_ptr<PanelLayout> panelLayout;
   std::unique_ptr<StartUp> startup;
 
   // Closes the windows in order: focus form, reminder, folder chooser, index, main window.
@@ -69,6 +86,8 @@ class Program {
 
  private:
   void buildParts();
+  void buildPanels();
+  void buildRotation();
   void connectEvents();
   void connectDialogs();
   // Stops the timers and cuts the windows' signals, before they go.

@@ -9,7 +9,9 @@
 #include "dialogs/reminderdialog.h"
 #include "input/focusform.h"
 #include "input/keys.h"
+#include "panels/framepanel.h"
 #include "panels/panellayout.h"
+#include "platform/filelist.h"
 #include "platform/platform.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
@@ -52,6 +54,7 @@ bool StartUp::LoadMainWindow() {
   PlaceSlideArea();
   SetProgramFolder();
   PrepareSettings();
+  OpenRequestedPath();
   ShowFirstSlide();
   ShowMainWindow();
   BuildPanels();
@@ -79,9 +82,9 @@ void StartUp::SizeSlideArea() {
 
 void StartUp::AdjustLayoutForScreen() {
   const int w = p_.state.ScreenWidth;
-  if (w == layout::kScreenWidth640) AdjustLayoutFor640();
-  if (w == layout::kScreenWidth800) AdjustLayoutFor800();
-  if (w == layout::kScreenWidth1024) AdjustLayoutFor1024();
+  if (w == layout::kScreenWidth640) p_.panelLayout.AdjustLayoutFor640();
+  if (w == layout::kScreenWidth800) p_.panelLayout.AdjustLayoutFor800();
+  if (w == layout::kScreenWidth1024) p_.panelLayout.AdjustLayoutFor1024();
 }
 
 // True to go on; false when the user answers Yes to leaving.
@@ -129,15 +132,25 @@ void StartUp::PrepareSettings() {
   files.ReadBorderColourFile();
 }
 
+// A folder or picture named on the command line takes the place of the one the settings chose,
+// for this run only: nothing of it is written to the settings or the folder in use.
+void StartUp::OpenRequestedPath() {
+  State& s = p_.state;
+  const StartPoint start = chooseStartPoint(s.PictureFolder, p_.opened, listPictures);
+  s.PictureFolder = start.folder;
+  s.PictureIndex = start.index;
+}
+
 void StartUp::ShowFirstSlide() {
   State& s = p_.state;
   Slide& slide = p_.slide;
   slide.ListPictures();
   s.PictureCount = int(slide.pictureFiles.size());
+  if (s.PictureIndex >= s.PictureCount) s.PictureIndex = 0;  // the folder changed meanwhile
   if (slide.pictureFiles.isEmpty())
     slide.ShowBlankPage();
   else
-    slide.ShowFirstPicture();
+    slide.ShowPictureAt(s.PictureIndex);
   p_.thumbnailIndexWindow.show();  // behind the main window, which comes up next
   slide.DrawPathCaption();
   p_.files.ReadHidePathFile();
@@ -161,12 +174,14 @@ void StartUp::BuildPanels() {
   p_.thumbnailIndex.PrepareThumbnailFolder();
   p_.thumbnailIndex.BuildThumbnailIndex();
   p_.transitionChecks.BuildTransitionChecks();
-  LayoutPanelsForResolution();
+  p_.panelLayout.LayoutPanelsForResolution();
   p_.transitionChecks.WriteBasePreviewPage();
   p_.transitionChecks.ShowBasePreview();
   p_.mainWindow.PictureHourGlass->hide();
   p_.platform.yield(1000);
-  for (int panel = 0; panel < 3; ++panel) FramePanel();
+  MainWindow& w = p_.mainWindow;
+  for (FlapPanel* panelToFrame : {w.helpPanel, w.transitionsPanel, w.optionsPanel})
+    FramePanel(panelToFrame);
 }
 
 void StartUp::WaitForReminder() {

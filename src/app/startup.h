@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "app/startpoint.h"
 #include "core/paths.h"
 #include "core/state.h"
 
@@ -18,6 +19,7 @@ class KeyInput;
 class ThumbnailIndex;
 class TransitionChecks;
 class Reminder;
+class PanelLayout;
 
 class StartUp {
  public:
@@ -27,6 +29,7 @@ class StartUp {
     Platform& platform;
     const Paths& paths;
     const QString& launchFolder;
+    const OpenRequest& opened;
     MainWindow& mainWindow;
     ThumbnailIndexWindow& thumbnailIndexWindow;
     FocusForm& focusForm;
@@ -38,6 +41,7 @@ class StartUp {
     ThumbnailIndex& thumbnailIndex;
     TransitionChecks& transitionChecks;
     Reminder& reminder;
+    PanelLayout& panelLayout;
   };
   explicit StartUp(Parts parts) : p_(parts) {}
 
@@ -53,6 +57,7 @@ class StartUp {
   bool AskAboutUnusualScreen();
   void SetProgramFolder();
   void PrepareSettings();
+  void OpenRequestedPath();
   void ShowFirstSlide();
   void ShowMainWindow();
   void BuildPanels();

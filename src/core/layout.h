@@ -10,6 +10,10 @@
 
 namespace layout {
 
+// The program as the desktop knows it: its command, desktop entry and icon name, and version.
+inline const QString kProgramName = QStringLiteral("kavel");
+inline const QString kProgramVersion = QStringLiteral(KAVEL_VERSION);
+
 // The main window
 inline const QString kWindowTitle = QStringLiteral("Quorvex Rerivaded Screensaver");
 constexpr int kMarginX = 180;  // left and right of the slide
@@ -23,14 +27,28 @@ constexpr QPoint kHourGlassOffset{50, 30};
 
 // The flap panels
 constexpr int kPanelSize = 2775;  // width of the side flaps, height of the help flap
+// Their design colours, as colour values (red in the low byte).
+constexpr int kHelpPanelColour = 0x800000;         // dark blue
+constexpr int kTransitionsPanelColour = 0x8080FF;  // red 255, green 128, blue 128
+constexpr int kOptionsPanelColour = 0xFFFFFF;      // white
 // The timing warning inside the transitions panel: left, top, width, height.
 constexpr QRect kTimingWarningBox{120, 2640, 2535, 4365};
 
 // Timers
 constexpr int kTickMs = 100;  // the mouse poller and the preview timer; the show counts in ticks
+// A transition preview shows its start picture this long before the effect plays.
+constexpr int kPreviewWaitMs = 1000;
+// Each of the two colourings of the flashing timing warning lasts this long.
+constexpr int kWarningFlashPhaseMs = 250;
+
+// The timing lists hold the seconds from 60 down to 1.
+constexpr int kLongestTimingSeconds = 60;
 
 // Transitions: 0-22 reveals, 23 a random reveal, 24 the blend.
 constexpr int kTransitionCount = 25;
+
+// Mouse wheel: one notch in Qt's eighths of a degree; the wheel over the slide steps once a notch.
+constexpr int kWheelNotch = 120;
 
 // Keyboard
 // Where the C key sends the cursor (pixels); the window system keeps it in the corner.
@@ -46,8 +64,20 @@ constexpr int kThumbScrollHeight = 6840;
 constexpr int kThumbScrollBarWidth = 255;
 constexpr int kThumbScrollRightGap = 50;  // between the scroll bar and the page's right edge
 constexpr int kRotateStripHeight = 975;   // the strip under the page area
-// The rotate check box inside the strip: left, top, width, height.
+// The controls inside the rotate strip: left, top, width, height.
 constexpr QRect kRotateCheckBox{240, 120, 5535, 375};
+constexpr QRect kClockwiseOption{5400, 120, 1335, 255};
+constexpr QRect kAnticlockwiseOption{5400, 480, 1335, 255};
+constexpr QRect kQualityLabel{600, 480, 615, 255};
+constexpr QRect kQualitySlider{1200, 480, 3135, 255};
+constexpr QRect kQualityNumber{4440, 480, 300, 195};
+constexpr QRect kProgressiveCheckBox{7200, 240, 1185, 195};
+// JPEG quality (0 to 100): where the slider starts, and what is written until it first moves.
+constexpr int kQualitySliderStart = 50;
+constexpr int kQualityBeforeSliderMoves = 100;
+// Colour values of the index window and its strip in and out of rotate mode.
+constexpr int kRotateModeColour = 255;  // red
+constexpr int kIndexWindowColour = 0;   // black
 
 // The dialogs, inner size; both are centred on the screen.
 constexpr QSize kReminderSize{4830, 5475};

@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <optional>
+
+#include "platform/pagetext.h"
 
 enum class Flap { Help, Transitions, Options };
 
@@ -22,6 +25,9 @@ class MainView {
   virtual bool timingWarningVisible() const = 0;
   virtual void hideTimingWarning() = 0;
 
+  // The border colour: the margins around the slide and the caption strip's background.
+  virtual void setBorderColour(const QColor& colour) = 0;
+
   virtual void clearCaption() = 0;
   virtual void printCaption(const QString& text) = 0;
   virtual QColor captionBackColour() const = 0;
@@ -34,6 +40,11 @@ class MainView {
   virtual void navigateSlideShowing(const QString& address, const QString& bitmapPath,
                                     const QImage& bitmap) = 0;
   virtual bool slideLoading() const = 0;
+  // Shows a composed slide bitmap from memory, with the effect the slide page would carry:
+  // for a step whose page or bitmap could not be written.
+  virtual void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) = 0;
+  // Device pixels to a logical pixel where the slide is shown: its bitmap is drawn that dense.
+  virtual qreal slidePixelRatio() const = 0;
   // The hourglass over the main window while a step is under way.
   virtual void setWaitCursor(bool on) = 0;
   // The "Please wait..." box in the slide's top-left corner.

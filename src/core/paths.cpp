@@ -33,6 +33,9 @@ QString Paths::cdBackup() const {
 QString Paths::defaultSettings() const {
   return join(dataFolder(), "DefaultSettings");
 }
+QString Paths::userProgramFolder() const {
+  return join(dataFolder(), "program");
+}
 QString Paths::inData(const QString& name) const {
   return join(dataFolder(), name);
 }

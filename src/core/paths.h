@@ -16,6 +16,8 @@ class Paths {
   QString cdSettings() const;
   QString cdBackup() const;
   QString defaultSettings() const;
+  // Stands for the program's folder when the program is installed for everyone.
+  QString userProgramFolder() const;
 
   QString inData(const QString& name) const;  // dataFolder()/name
   QString slidePicture() const { return inData("basemainpicture.bmp"); }
@@ -23,6 +25,12 @@ class Paths {
   QString blankPage() const { return inData("null.html"); }
   QString dirInUse() const { return inData("DirInUse.txt"); }
   QString reminderFlag() const { return inData("reminder.txt"); }
+  // The transition preview: the start page and picture, and the page that brings in the end
+  // picture with the effect being previewed.
+  QString basePreviewPicture() const { return inData("basepreviewpicture.bmp"); }
+  QString basePreviewPage() const { return inData("basepreview.html"); }
+  QString tempPreviewPicture() const { return inData("temppreviewpicture.bmp"); }
+  QString tempPreviewPage() const { return inData("temppreview.html"); }
 
   // Folders beside the program.
   static QString programSettings(const QString& programFolder);

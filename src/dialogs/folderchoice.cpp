@@ -34,13 +34,7 @@ FolderChoice::FolderChoice(State& state, Platform& platform, MainView& view, Sli
       folderInUse_(QDir::currentPath()) {}
 
 void FolderChoice::ShowFolderChooser() {
-  State& s = state_;
-  s.ClickArmed = false;
   chooser_.clearPreview();
-  files_.ReadFolderInUseFile();
-  s.ScreensaverActive = false;
-  s.HelpPanelOpen = false;
-  view_.hideFlap(Flap::Help);
   chooser_.show();
   chooser_.raise();
   chooser_.activateWindow();
@@ -49,8 +43,6 @@ void FolderChoice::ShowFolderChooser() {
 // Browsing that ended without "Select Dir" is forgotten: the lists go back to the folder in
 // use, with the pictures pattern.
 void FolderChoice::FolderChooserActivated() {
-  const QString& recorded = files_.controls().FolderChooserFolder;
-  if (!recorded.isEmpty()) folderInUse_ = recorded;
   chooser_.seePicsOption->setChecked(true);
   const bool moved = folderInUse_ != chooser_.openFolder();
   chooser_.showFolder(folderInUse_, kPictureListPattern);

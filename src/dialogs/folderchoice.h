@@ -27,7 +27,8 @@ class FolderChoice {
   FolderChoice(State& state, Platform& platform, MainView& view, Slide& slide, SettingsFiles& files,
                FolderChooser& chooser, FolderChoiceHooks hooks);
 
-  // "Click HERE to load other pictures": stops the show, closes the help panel and shows the
+  // The last step of the help panel's "Click HERE to load other pictures", once the panel has
+  // stopped the show, closed itself and read "DirInUse.txt": clears the preview and shows the
   // chooser without waiting for it.
   void ShowFolderChooser();
 
@@ -48,6 +49,8 @@ class FolderChoice {
 
   // The folder the dialog opens at when it becomes active: the hidden lists' folder.
   const QString& folderInUse() const { return folderInUse_; }
+  // Points the hidden lists at the folder "DirInUse.txt" names.
+  void PointFolderInUse(const QString& folder) { folderInUse_ = folder; }
   FolderChoiceHooks& hooks() { return hooks_; }
 
  private:

@@ -1,12 +1,19 @@
 #pragma once
-// A flap panel: a plain rectangle of its design colour over one edge of the slide.
+// A flap panel: a rectangle of its design colour over one edge of the slide. It keeps what is
+// drawn on it (its frame) in a picture of its own, painted on every repaint.
 
+#include <QImage>
 #include <QWidget>
 
 class FlapPanel : public QWidget {
   Q_OBJECT
  public:
   FlapPanel(const QColor& colour, QWidget* parent = nullptr);
+
+  QColor colour() const { return colour_; }
+  // What is drawn on the panel, at the panel's size; a new size starts again from the bare
+  // colour.
+  QImage& drawing();
 
  signals:
   void mousePressed();
@@ -19,4 +26,5 @@ class FlapPanel : public QWidget {
 
  private:
   QColor colour_;
+  QImage drawing_;
 };

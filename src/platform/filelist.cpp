@@ -1,9 +1,12 @@
 #include "platform/filelist.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+
+#include "platform/filenames.h"
 
 namespace {
 
@@ -53,7 +56,15 @@ bool matchesPattern(const QString& name, const QStringList& patterns) {
                      [&](const QString& p) { return matchesOne(name, p); });
 }
 
-constexpr char kPicturePattern[] = "*.bmp;*.jpg;*.jpeg;*.gif";
+// Only regular files are listed, links followed: a FIFO, socket, device or folder behind a
+// name is never a picture or a settings file. The entry's type comes from the folder itself
+// where it can, so a large folder or a network mount is not asked about every file.
+bool resolvesToRegularFile(int dirFd, const dirent& entry) {
+  if (entry.d_type == DT_REG) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  struct stat info {};
+  return ::fstatat(dirFd, entry.d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+}
 
 }  // namespace
 
@@ -65,28 +76,27 @@ bool naturalLess(const QString& a, const QString& b) {
 
 QStringList listFolder(const QString& folder, const QString& pattern) {
   const QStringList patterns = pattern.split(';', Qt::SkipEmptyParts);
-  if (folder.isEmpty() || !QDir(folder).exists()) return {};
+  if (folder.isEmpty()) return {};
+  // Read with the system's own calls: names that are not valid UTF-8 are kept (see
+  // filenames.h) where Qt's listing would leave them out.
+  DIR* dir = ::opendir(encodedPath(folder).constData());
+  if (!dir) return {};
   QStringList names;
-  // The entries' types come from the folder itself. Asking for "system" entries as well spares
-  // Qt a look at every file for broken links, slow on large folders and network mounts;
-  // devices, pipes, sockets and broken links are left out here instead.
-  QDirIterator it(folder, QDir::Files | QDir::System | QDir::NoDotAndDotDot);
-  while (it.hasNext()) {
-    it.next();
-    if (!it.fileInfo().isFile()) continue;
-    const QString name = it.fileName();
-    if (name.startsWith('.')) continue;
-    if (matchesPattern(name, patterns)) names << name;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QString name = decodedFileName(entry->d_name);
+    if (matchesPattern(name, patterns) && resolvesToRegularFile(::dirfd(dir), *entry))
+      names << name;
   }
+  ::closedir(dir);
   std::sort(names.begin(), names.end(), naturalLess);
   return names;
 }
 
 QStringList listPictures(const QString& folder) {
-  return listFolder(folder, kPicturePattern);
+  return listFolder(folder, kPictureListPattern);
 }
 
 bool isPictureName(const QString& name) {
-  static const QStringList patterns = QString(kPicturePattern).split(';');
+  static const QStringList patterns = QString(kPictureListPattern).split(';');
   return matchesPattern(name, patterns);
 }

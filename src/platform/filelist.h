@@ -1,6 +1,7 @@
 #pragma once
-// Listing a folder: the files directly inside it whose names match, without subfolders and
-// hidden files (names starting with "."), in natural name order.
+// Listing a folder: the regular files directly inside it (links followed) whose names match,
+// without subfolders and hidden files (names starting with "."), in natural name order. Names
+// that are not valid UTF-8 are listed too, kept as filenames.h says.
 
 #include <QString>
 #include <QStringList>

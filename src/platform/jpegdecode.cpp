@@ -13,8 +13,10 @@
 #include <jerror.h>
 // clang-format on
 
+#include "platform/decodebudget.h"
 #include "platform/orientation.h"
 #include "platform/pictureloader.h"
+#include "platform/regularfile.h"
 
 namespace {
 
@@ -80,11 +82,16 @@ struct DeviceSource {
 // A decompressor reading a device, whose fatal errors come back as a false result.
 class Decompressor {
  public:
+  static constexpr qint64 kWorkingRoom = 16LL * 1024 * 1024;
+
   explicit Decompressor(QIODevice& device) : source_(device) {
     info.err = jpeg_std_error(&errors_.manager);
     errors_.manager.error_exit = jumpBack;
     errors_.manager.emit_message = stayQuiet;
     jpeg_create_decompress(&info);
+    // Whole-picture buffers beyond the budget fail (libjpeg has no backing store to fall back
+    // on) instead of taking the memory; the small working buffers get some room on top.
+    info.mem->max_memory_to_use = long(kJpegBufferBudget + kWorkingRoom);
     info.src = &source_.manager;
   }
   ~Decompressor() { jpeg_destroy_decompress(&info); }
@@ -120,6 +127,26 @@ unsigned scaleInEighths(QSize stored, QSize atLeast) {
   return 8;
 }
 
+// The coefficient buffers libjpeg allocates for a file of several scans: each component's
+// blocks, rounded up to whole MCUs, 64 coefficients of 2 bytes each.
+qint64 bufferedBytes(jpeg_decompress_struct& info) {
+  if (!jpeg_has_multiple_scans(&info)) return 0;
+  qint64 total = 0;
+  for (int c = 0; c < info.num_components; ++c) {
+    const jpeg_component_info& comp = info.comp_info[c];
+    const qint64 across = (qint64(comp.width_in_blocks) + comp.h_samp_factor - 1) /
+                          comp.h_samp_factor * comp.h_samp_factor;
+    const qint64 down = (qint64(comp.height_in_blocks) + comp.v_samp_factor - 1) /
+                        comp.v_samp_factor * comp.v_samp_factor;
+    total += across * down * qint64(sizeof(JBLOCK));
+  }
+  return total;
+}
+
+bool decodeAllowed(jpeg_decompress_struct& info) {
+  return pictureSizeAcceptable(storedSize(info)) && bufferedBytes(info) <= kJpegBufferBudget;
+}
+
 QSize outputSize(const jpeg_decompress_struct& info) {
   return {int(info.output_width), int(info.output_height)};
 }
@@ -148,7 +175,9 @@ void startReduced(jpeg_decompress_struct& info, unsigned eighths) {
   info.scale_num = eighths;
   info.scale_denom = 8;
   info.out_color_space = JCS_EXT_BGRX;  // the byte order of Format_RGB32, opaque
-  info.dct_method = JDCT_IFAST;
+  // Reduced pictures are only shown; a picture at full scale may be worked on and written
+  // again, so it gets the exact transform.
+  info.dct_method = eighths == 8 ? JDCT_ISLOW : JDCT_IFAST;
   info.do_fancy_upsampling = eighths <= 4 ? FALSE : TRUE;
   jpeg_calc_output_dimensions(&info);
   if (decodesFromFirstScans(info)) {
@@ -220,9 +249,9 @@ unsigned splitRow(jpeg_decompress_struct& info, unsigned eighths) {
 
 // The bottom part, from a decompressor of its own over the file opened afresh.
 bool decodeBottom(const QString& path, unsigned eighths, const Rows& rows, unsigned first) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
-  Decompressor d(file);
+  const std::unique_ptr<QFile> file = openRegularFile(path, QIODevice::Unbuffered);
+  if (!file) return false;
+  Decompressor d(*file);
   return d.run([&] {
     jpeg_read_header(&d.info, TRUE);
     startReduced(d.info, eighths);
@@ -245,6 +274,7 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) return false;
     header.size = storedSize(d.info);
     header.decodable = d.info.num_components == 1 || d.info.num_components == 3;
+    header.bufferedBytes = bufferedBytes(d.info);
     for (auto* m = d.info.marker_list; m; m = m->next) {
       const QByteArrayView payload(m->data, m->data_length);
       if (!payload.startsWith("Exif")) continue;
@@ -257,17 +287,18 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
   return header;
 }
 
-QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-  Decompressor top(file);
+QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 outputBudget) {
+  const std::unique_ptr<QFile> file = openRegularFile(path, QIODevice::Unbuffered);
+  if (!file) return {};
+  Decompressor top(*file);
   QImage image;
   unsigned eighths = 8;
   const bool started = top.run([&] {
     jpeg_read_header(&top.info, TRUE);
-    if (!pictureSizeAcceptable(storedSize(top.info))) return false;
+    if (!decodeAllowed(top.info)) return false;
     eighths = scaleInEighths(storedSize(top.info), atLeast);
     startReduced(top.info, eighths);
+    if (wholeDecodeBytes(outputSize(top.info)) > outputBudget) return false;
     image = QImage(outputSize(top.info), QImage::Format_RGB32);
     return !image.isNull();
   });

@@ -10,12 +10,17 @@
 #include <QString>
 #include <optional>
 
+#include "platform/decodebudget.h"
+
 bool looksLikeJpeg(QByteArrayView bytes);
 
 struct JpegHeader {
   QSize size;  // as stored, before the EXIF orientation is applied
   QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
   bool decodable = false;  // grey or colour that decodeJpeg handles (CMYK is left to Qt)
+  // Memory libjpeg keeps for the whole picture while decoding it, at any scale: the
+  // coefficients of a file of several scans (a progressive one); none for a single scan.
+  qint64 bufferedBytes = 0;
 };
 
 // Reads the header from the device's current position; none when it is damaged or
@@ -24,6 +29,9 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device);
 
 // Decodes as stored (no orientation applied), reduced by DCT scaling so that the result is
 // the smallest available size of at least atLeast in both directions. Format_RGB32; null on
-// damaged data or a stored size that pictureSizeAcceptable refuses. A large picture may be
-// decoded by two threads, each with the file opened on its own, when twoThreads allows it.
-QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads = true);
+// damaged data, a stored size that pictureSizeAcceptable refuses, buffers beyond the memory
+// budget, or a name that is not a regular file. A large picture may be decoded by two threads,
+// each with the file opened on its own, when twoThreads allows it.
+// outputBudget caps the decoded picture's bytes.
+QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads = true,
+                  qint64 outputBudget = kWholeDecodeBudget);

@@ -23,17 +23,34 @@ std::optional<PageEffect> parseEffect(const QString& content) {
   return std::nullopt;
 }
 
+// The source of an image element, from just after its opening quote. Our pages put the path
+// on a line of its own (an empty line before it, the closing quote at the start of the line
+// after it), so the path may hold any character a folder name can, quotes included; a source
+// written on one line ends at its closing quote.
+QString imageSource(QStringView rest) {
+  static const QRegularExpression ownLine(R"(^[ \t]*[\r\n])");
+  static const QRegularExpression closingLine(R"([\r\n][ \t]*")");
+  if (ownLine.match(rest).hasMatch()) {
+    if (auto end = closingLine.match(rest); end.hasMatch())
+      return rest.first(end.capturedStart()).toString();
+  }
+  const qsizetype quote = rest.indexOf(u'"');
+  return quote < 0 ? QString() : rest.first(quote).toString();
+}
+
 }  // namespace
 
 PageContent parsePage(const QString& text) {
   static const QRegularExpression meta(
       R"re(<META\s+http-equiv\s*=\s*"\s*Page-Enter\s*"\s+content\s*=\s*"([^"]*)"\s*/?>)re",
       kOptions);
-  static const QRegularExpression image(R"re(<img\s+src\s*=\s*"([^"]*)")re", kOptions);
+  static const QRegularExpression image(R"re(<img\s+src\s*=\s*")re", kOptions);
   PageContent page;
   if (auto m = meta.match(text); m.hasMatch()) page.effect = parseEffect(m.captured(1));
-  if (auto m = image.match(text); m.hasMatch())
-    page.imagePath = pathFromAddress(m.captured(1).trimmed());
+  if (auto m = image.match(text); m.hasMatch()) {
+    const QString source = imageSource(QStringView(text).sliced(m.capturedEnd()));
+    page.imagePath = pathFromAddress(source.trimmed());
+  }
   return page;
 }
 

@@ -6,8 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 
+#include "platform/filenames.h"
 #include "platform/pictureloader.h"
+#include "platform/regularfile.h"
 
 namespace {
 
@@ -15,9 +18,9 @@ constexpr qint64 kMaxPageBytes = 1 << 20;  // our pages are a few hundred bytes
 constexpr double kMaxEffectSeconds = 60.0;
 
 bool readPage(const QString& path, QString& text) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  text = QString::fromUtf8(file.read(kMaxPageBytes));
+  const std::unique_ptr<QFile> file = openRegularFile(path);
+  if (!file) return false;
+  text = decodedFileName(file->read(kMaxPageBytes));  // paths in it keep their bytes
   return true;
 }
 
@@ -41,10 +44,14 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
   connect(&frameTimer_, &QTimer::timeout, this, &PageView::advanceEffect);
 }
 
+// The page at the screen's device pixels; the painter places the bitmap in logical pixels.
 QImage PageView::renderPage(const QImage& bitmap) const {
   QSize size = this->size();
-  if (size.isEmpty()) size = bitmap.isNull() ? QSize(1, 1) : bitmap.size();
-  QImage page(size, QImage::Format_RGB32);
+  if (size.isEmpty())
+    size = bitmap.isNull() ? QSize(1, 1) : bitmap.deviceIndependentSize().toSize();
+  const qreal ratio = devicePixelRatioF();
+  QImage page(size * ratio, QImage::Format_RGB32);
+  page.setDevicePixelRatio(ratio);
   page.fill(Qt::white);
   if (!bitmap.isNull()) {
     QPainter painter(&page);
@@ -66,30 +73,44 @@ void PageView::Navigate(const QString& address, const QString& bitmapPath, const
     return;
   }
   const PageContent content = parsePage(text);
+  // Read afresh every time (the slide bitmap keeps its name while its content changes),
+  // unless the caller holds what was just written there.
+  QImage shown;
+  if (content.imagePath.isEmpty())
+    shown = QImage();
+  else if (!bitmap.isNull() && content.imagePath == bitmapPath)
+    shown = bitmap;
+  else
+    shown = loadPicture(content.imagePath);
+  replacePage(std::move(shown), content.effect);
   pagePath_ = path;
   imagePath_ = content.imagePath;
-  // Read afresh every time: the slide bitmap keeps its name while its content changes.
-  if (content.imagePath.isEmpty())
-    bitmap_ = QImage();
-  else if (!bitmap.isNull() && content.imagePath == bitmapPath)
-    bitmap_ = bitmap;
-  else
-    bitmap_ = loadPicture(content.imagePath);
+  busy_ = false;
+}
+
+void PageView::Show(QImage bitmap, std::optional<PageEffect> effect) {
+  replacePage(std::move(bitmap), effect);
+  pagePath_.clear();
+  imagePath_.clear();
+}
+
+void PageView::replacePage(QImage bitmap, std::optional<PageEffect> effect) {
+  bitmap_ = std::move(bitmap);
   if (!bitmap_.isNull()) bitmap_ = bitmap_.convertToFormat(QImage::Format_RGB32);
+  if (devicePixelBitmaps_) bitmap_.setDevicePixelRatio(devicePixelRatioF());
 
   if (play_) finishEffect();  // the next effect starts from the page then on show
   const QImage previous = page_.isNull() ? renderPage(QImage()) : page_;
   page_ = renderPage(bitmap_);
-  if (playable(content.effect) && previous.size() == page_.size()) {
+  if (playable(effect) && previous.size() == page_.size()) {
     from_ = previous;
-    play_ = std::make_unique<EffectPlay>(content.effect->transition, page_.size(),
-                                         seed_ + 7919u * ++plays_);
-    playMs_ = qint64(std::min(content.effect->seconds, kMaxEffectSeconds) * 1000.0);
+    play_ =
+        std::make_unique<EffectPlay>(effect->transition, page_.size(), seed_ + 7919u * ++plays_);
+    playMs_ = qint64(std::min(effect->seconds, kMaxEffectSeconds) * 1000.0);
     playStart_ = now();
     play_->render(from_, page_, 0.0, frame_);
     frameTimer_.start();
   }
-  busy_ = false;
   update();
 }
 
@@ -118,13 +139,15 @@ QImage PageView::currentFrame() {
   return page_.isNull() ? renderPage(QImage()) : page_;
 }
 
+// Frames and pages are at device pixels: drawn over the logical rectangle, they fill it one
+// pixel to a device pixel.
 void PageView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (play_) {
-    painter.drawImage(0, 0, frame_);
+    painter.drawImage(rect(), frame_);
     ++framesPainted_;
   } else if (!page_.isNull()) {
-    painter.drawImage(0, 0, page_);
+    painter.drawImage(rect(), page_);
   } else {
     painter.fillRect(rect(), Qt::white);
   }
@@ -149,5 +172,9 @@ void PageView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 void PageView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+}
+void PageView::wheelEvent(QWheelEvent* event) {
+  emit wheelTurned(event->angleDelta().y());
   event->accept();
 }

@@ -24,13 +24,20 @@ class PageView : public QWidget {
   // The same, where the bitmap at bitmapPath is already in memory: a page that shows that
   // path takes the image given instead of reading the file.
   void Navigate(const QString& address, const QString& bitmapPath, const QImage& bitmap);
+  // Replaces the page on show with a page of this bitmap, with the effect if one is given, as a
+  // page naming the bitmap would: for a slide whose files could not be written.
+  void Show(QImage bitmap, std::optional<PageEffect> effect);
   bool Busy() const { return busy_; }
 
   void setClock(Clock clock) { clock_ = std::move(clock); }
   // Seeds of successive plays come from this engine seed, so runs repeat.
   void setEffectSeed(quint32 seed) { seed_ = seed; }
+  // True: the pages' bitmaps are drawn for this screen's device pixels (the slide); false:
+  // one bitmap pixel to a logical pixel, enlarged on a dense screen (the preview's pictures).
+  void setBitmapsAtDevicePixels(bool on) { devicePixelBitmaps_ = on; }
 
-  // What the view shows at this moment (a frame of the effect while one plays).
+  // What the view shows at this moment (a frame of the effect while one plays), at the
+  // screen's device pixels.
   QImage currentFrame();
   bool effectPlaying() const { return play_ != nullptr; }
   int playingEffect() const { return play_ ? play_->effect() : -1; }
@@ -40,6 +47,8 @@ class PageView : public QWidget {
 
  signals:
   void effectFinished();
+  // The wheel turned over the page, as Qt measures it (120 to a notch, up positive).
+  void wheelTurned(int angleDelta);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -48,9 +57,11 @@ class PageView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QImage renderPage(const QImage& bitmap) const;
+  void replacePage(QImage bitmap, std::optional<PageEffect> effect);
   void advanceEffect();
   void finishEffect();
   qint64 now() const { return clock_(); }
@@ -61,6 +72,7 @@ class PageView : public QWidget {
   bool busy_ = false;
   quint32 seed_ = 20240601;
   quint32 plays_ = 0;
+  bool devicePixelBitmaps_ = false;
 
   QString pagePath_;
   QString imagePath_;

@@ -1,15 +1,18 @@
 #include "platform/pictureloader.h"
 
-#include <QFile>
 #include <QImageReader>
+#include <mutex>
 
+#include "platform/decodebudget.h"
+#include "platform/filenames.h"
 #include "platform/jpegdecode.h"
 #include "platform/log.h"
 #include "platform/orientation.h"
+#include "platform/regularfile.h"
 
 namespace {
 
-bool startsLikeJpeg(QFile& file) {
+bool startsLikeJpeg(QIODevice& file) {
   const bool jpeg = looksLikeJpeg(file.peek(2));
   return file.seek(0) && jpeg;
 }
@@ -19,12 +22,48 @@ void prepareReader(QImageReader& reader) {
   reader.setAutoTransform(true);
 }
 
+// Qt refuses to decode a picture larger than its allocation limit (128 MB), a limit for the
+// whole process. A reader that must decode more raises it to what the size guard allows while
+// it reads, and the last such reader puts it back. The guard was checked before: the limit
+// is only Qt's own second line of defence, so a reader on another thread that happens to read
+// meanwhile is still within the guard.
+class GuardSizedAllocations {
+ public:
+  GuardSizedAllocations() {
+    const std::lock_guard lock(mutex_);
+    if (readers_++ == 0) {
+      saved_ = QImageReader::allocationLimit();
+      QImageReader::setAllocationLimit(kGuardMegabytes);
+    }
+  }
+  ~GuardSizedAllocations() {
+    const std::lock_guard lock(mutex_);
+    if (--readers_ == 0) QImageReader::setAllocationLimit(saved_);
+  }
+  GuardSizedAllocations(const GuardSizedAllocations&) = delete;
+  GuardSizedAllocations& operator=(const GuardSizedAllocations&) = delete;
+
+ private:
+  // Four bytes a pixel, the most any decoder here asks for.
+  static constexpr int kGuardMegabytes = int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
+  static inline std::mutex mutex_;
+  static inline int readers_ = 0;
+  static inline int saved_ = 0;
+};
+
 bool turnsSideways(QImageIOHandler::Transformations t) {
   return t.testFlag(QImageIOHandler::TransformationRotate90);
 }
 
+// The size as stored. A top-down BMP gives its height as a negative number.
+QSize storedSize(QImageReader& reader) {
+  QSize size = reader.size();
+  if (reader.format() == "bmp") size.setHeight(qAbs(size.height()));
+  return size;
+}
+
 QSize uprightSize(QImageReader& reader) {
-  const QSize size = reader.size();
+  const QSize size = storedSize(reader);
   return size.isValid() ? uprightSize(size, reader.transformation()) : size;
 }
 
@@ -34,43 +73,52 @@ bool reduces(QSize full, QSize target) {
          target.height() <= full.height() && target != full;
 }
 
-PictureInfo probeWithQt(QImageReader& reader) {
-  prepareReader(reader);
-  if (!reader.canRead()) return {};
-  const QSize size = uprightSize(reader);
-  if (!pictureSizeAcceptable(size)) return {};
-  return {true, size};
+bool refused(const QString& path, const char* why) {
+  qCWarning(lcKavel) << "picture refused:" << displayPath(path) << why;
+  return false;
 }
 
-void logRefusedSize(const QString& path, QSize size) {
-  qCWarning(lcKavel) << "picture refused for its size" << size << path;
-}
-
-QImage loadWithQt(QImageReader& reader, QSize target) {
-  prepareReader(reader);
+// Whether a picture Qt decodes may be decoded: its size known from the header, sensible,
+// and its whole decode within the budget.
+bool qtDecodeAllowed(const QString& path, QImageReader& reader, QSize upright) {
   if (!reader.canRead()) {
-    qCWarning(lcKavel) << "cannot read picture" << reader.fileName() << reader.errorString();
-    return {};
+    qCWarning(lcKavel) << "cannot read picture" << displayPath(path) << reader.errorString();
+    return false;
   }
-  const QSize full = uprightSize(reader);
-  if (!pictureSizeAcceptable(full)) {
-    logRefusedSize(reader.fileName(), full);
-    return {};
-  }
+  if (!pictureSizeAcceptable(upright)) return refused(path, "size out of bounds");
+  // Qt decodes a JPEG through libjpeg at the scale asked for; its memory is checked below.
+  if (reader.format() != "jpeg" && !wholeDecodeFits(upright))
+    return refused(path, "whole decode beyond the memory budget");
+  return true;
+}
 
+// Whether a JPEG's header allows a decode: sensible size, buffers within the budget.
+bool jpegDecodeAllowed(const QString& path, const JpegHeader& header) {
+  if (!pictureSizeAcceptable(uprightSize(header.size, header.transformation)))
+    return refused(path, "size out of bounds");
+  if (header.bufferedBytes > kJpegBufferBudget)
+    return refused(path, "progressive decode beyond the memory budget");
+  return true;
+}
+
+QImage loadWithQt(const QString& path, QIODevice& file, QSize target) {
+  QImageReader reader(&file);
+  prepareReader(reader);
+  const QSize full = uprightSize(reader);
+  if (!qtDecodeAllowed(path, reader, full)) return {};
   const bool reduce = reduces(full, target);
   if (reduce && reader.supportsOption(QImageIOHandler::ScaledSize)) {
     QSize fileTarget = target;
     if (turnsSideways(reader.transformation())) fileTarget.transpose();
     reader.setScaledSize(fileTarget);
-  } else if (reduce) {
-    // Formats without scaled decoding are read whole, then reduced: allow what the size guard
-    // allows for this reader only.
-    reader.setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
   }
+  // Formats without scaled decoding are read whole, then reduced.
+  std::optional<GuardSizedAllocations> wholeRead;
+  if (reduce && !reader.supportsOption(QImageIOHandler::ScaledSize)) wholeRead.emplace();
   QImage image = reader.read();
+  wholeRead.reset();
   if (image.isNull()) {
-    qCWarning(lcKavel) << "cannot decode picture" << reader.fileName() << reader.errorString();
+    qCWarning(lcKavel) << "cannot decode picture" << displayPath(path) << reader.errorString();
     return {};
   }
   if (reduce && image.size() != target)
@@ -85,12 +133,16 @@ QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize targ
   const QSize storedTarget = uprightSize(target, header.transformation);  // turns back
   QImage image = decodeJpeg(path, storedTarget, threads == DecodeThreads::UpToTwo);
   if (image.isNull()) {
-    qCWarning(lcKavel) << "cannot decode JPEG" << path;
+    qCWarning(lcKavel) << "cannot decode JPEG" << displayPath(path);
     return {};
   }
   if (image.size() != storedTarget)
     image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return applyTransformation(std::move(image), header.transformation);
+}
+
+std::unique_ptr<QFile> openPicture(const QString& path) {
+  return openRegularFile(path, QIODevice::Unbuffered);
 }
 
 }  // namespace
@@ -102,40 +154,58 @@ bool pictureSizeAcceptable(QSize size) {
 }
 
 PictureInfo probePicture(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-  if (!startsLikeJpeg(file)) {
-    QImageReader reader(path);
-    return probeWithQt(reader);
+  const std::unique_ptr<QFile> file = openPicture(path);
+  if (!file) return {};
+  if (startsLikeJpeg(*file)) {
+    const std::optional<JpegHeader> header = readJpegHeader(*file);
+    if (!header || !jpegDecodeAllowed(path, *header)) return {};
+    return {true, uprightSize(header->size, header->transformation)};
   }
-  const std::optional<JpegHeader> header = readJpegHeader(file);
-  if (!header) return {};
-  const QSize size = uprightSize(header->size, header->transformation);
-  if (!pictureSizeAcceptable(size)) return {};
+  QImageReader reader(file.get());
+  prepareReader(reader);
+  const QSize size = uprightSize(reader);
+  if (!qtDecodeAllowed(path, reader, size)) return {};
   return {true, size};
 }
 
 QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-    qCWarning(lcKavel) << "cannot open picture" << path << file.errorString();
-    return {};
-  }
-  if (startsLikeJpeg(file)) {
-    const std::optional<JpegHeader> header = readJpegHeader(file);
+  const std::unique_ptr<QFile> file = openPicture(path);
+  if (!file) return {};
+  if (startsLikeJpeg(*file)) {
+    const std::optional<JpegHeader> header = readJpegHeader(*file);
     if (!header) {
-      qCWarning(lcKavel) << "cannot read JPEG header" << path;
+      qCWarning(lcKavel) << "cannot read JPEG header" << displayPath(path);
       return {};
     }
+    if (!jpegDecodeAllowed(path, *header)) return {};
     const QSize full = uprightSize(header->size, header->transformation);
-    if (!pictureSizeAcceptable(full)) {
-      logRefusedSize(path, full);
-      return {};
-    }
     if (header->decodable && reduces(full, target))
       return loadReducedJpeg(path, *header, target, threads);
+    if (!file->seek(0)) return {};
   }
-  file.close();
-  QImageReader reader(path);
-  return loadWithQt(reader, target);
+  return loadWithQt(path, *file, target);
+}
+
+// A JPEG goes straight to libjpeg at full scale, into a buffer of our own, within the JPEG
+// budget; other formats through Qt, within the decode budget, with Qt's limit raised to the
+// size guard while it reads.
+QImage loadFullPicture(const QString& path) {
+  const std::unique_ptr<QFile> file = openPicture(path);
+  if (!file) return {};
+  if (startsLikeJpeg(*file)) {
+    const std::optional<JpegHeader> header = readJpegHeader(*file);
+    if (!header) {
+      qCWarning(lcKavel) << "cannot read JPEG header" << displayPath(path);
+      return {};
+    }
+    if (!jpegDecodeAllowed(path, *header)) return {};
+    if (header->decodable) {
+      QImage image = decodeJpeg(path, header->size, false, kFullSizeDecodeBudget);
+      if (image.isNull()) qCWarning(lcKavel) << "cannot decode JPEG" << displayPath(path);
+      return image.isNull() ? image : applyTransformation(std::move(image), header->transformation);
+    }
+    if (!file->seek(0)) return {};
+  }
+  const GuardSizedAllocations whileReading;
+  return loadWithQt(path, *file, QSize());
 }

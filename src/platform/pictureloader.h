@@ -1,7 +1,8 @@
 #pragma once
 // The one place a picture file is read. Pictures are recognised by content, shown upright as
-// their EXIF orientation says, refused when the header announces an absurd size, and decoded
-// at a reduced size when they will be shown smaller.
+// their EXIF orientation says, refused when the header announces an absurd size or a decode
+// beyond the memory budget, and decoded at a reduced size when they will be shown smaller.
+// Only names that resolve to regular files are opened, and never in a way that could block.
 
 #include <QImage>
 #include <QSize>
@@ -30,3 +31,7 @@ enum class DecodeThreads { UpToTwo, One };
 // Returns a null image when the file cannot be read.
 QImage loadPicture(const QString& path, QSize target = QSize(),
                    DecodeThreads threads = DecodeThreads::UpToTwo);
+
+// Decodes the whole picture upright at full resolution, however large, as long as the size
+// guard accepts it: for work on every pixel, such as turning it. Null when unreadable.
+QImage loadFullPicture(const QString& path);

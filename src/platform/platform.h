@@ -1,7 +1,7 @@
 #pragma once
 // What the desktop gives the program: the cursor and the mouse buttons as they are at this
-// moment, the beep, message boxes, the colour chooser, yielding to the event queue and ending
-// the process. QtPlatform is the real one; ScriptedPlatform serves the tests.
+// moment, the beep, message boxes, the colour chooser, the screen saver, yielding to the event
+// queue and ending the process. QtPlatform is the real one; ScriptedPlatform serves the tests.
 
 #include <QColor>
 #include <QPoint>
@@ -10,7 +10,12 @@
 #include <functional>
 #include <optional>
 
+#include "platform/screensaver.h"
+
 class QWidget;
+
+// The picture beside the text of a message box.
+enum class MessageIcon { Information, Warning, Error };
 
 class Platform {
  public:
@@ -31,7 +36,10 @@ class Platform {
   virtual void beep() = 0;
   // A Yes/No question without icon; true for Yes.
   virtual bool askYesNo(const QString& title, const QString& text) = 0;
+  // A message with an OK button; returns once the user has closed it.
+  virtual void tell(MessageIcon icon, const QString& title, const QString& text) = 0;
   virtual std::optional<QColor> chooseColour(const QColor& initial) = 0;
+  virtual ScreenSaver& screenSaver() = 0;
 
   // Lets pending events run to completion: up to n rounds, fewer once the queue is empty.
   virtual void yield(int times) = 0;

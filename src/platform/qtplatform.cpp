@@ -14,6 +14,8 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "platform/desktopscreensaver.h"
+
 QSize QtPlatform::screenPixels() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize(800, 600);
@@ -88,10 +90,22 @@ bool QtPlatform::askYesNo(const QString& title, const QString& text) {
   return box.exec() == QMessageBox::Yes;
 }
 
+void QtPlatform::tell(MessageIcon icon, const QString& title, const QString& text) {
+  static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                                 QMessageBox::Critical};
+  QMessageBox box(kIcons[int(icon)], title, text, QMessageBox::Ok);
+  box.exec();
+}
+
 std::optional<QColor> QtPlatform::chooseColour(const QColor& initial) {
   QColor chosen = QColorDialog::getColor(initial);
   if (!chosen.isValid()) return std::nullopt;
   return chosen;
+}
+
+ScreenSaver& QtPlatform::screenSaver() {
+  if (!screenSaver_) screenSaver_ = std::make_unique<DesktopScreenSaver>();
+  return *screenSaver_;
 }
 
 // Rounds after the queue ran dry would only spin: stop at the first round that found nothing.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <memory>
 
 #include "platform/platform.h"
 
@@ -36,7 +37,9 @@ class QtPlatform : public Platform {
   void forgetButtonPresses() override;
   void beep() override;
   bool askYesNo(const QString& title, const QString& text) override;
+  void tell(MessageIcon icon, const QString& title, const QString& text) override;
   std::optional<QColor> chooseColour(const QColor& initial) override;
+  ScreenSaver& screenSaver() override;
   void yield(int times) override;
   void waitUntil(const std::function<bool()>& done) override;
   void pause(int milliseconds) override;
@@ -44,4 +47,5 @@ class QtPlatform : public Platform {
 
  private:
   ButtonLatch latch_;
+  std::unique_ptr<ScreenSaver> screenSaver_;
 };

@@ -8,6 +8,25 @@
 
 #include "platform/platform.h"
 
+// A screen saver that records what it was asked; answers tells whether a service is there.
+struct RecordingScreenSaver : ScreenSaver {
+  bool answers = true;
+  bool held = false;
+  int inhibits = 0;
+  int uninhibits = 0;
+  int idleResets = 0;
+  bool inhibit() override {
+    ++inhibits;
+    held = held || answers;
+    return held;
+  }
+  void uninhibit() override {
+    if (held) ++uninhibits;
+    held = false;
+  }
+  void resetIdleTimer() override { ++idleResets; }
+};
+
 class ScriptedPlatform : public Platform {
  public:
   QSize screen{800, 600};
@@ -16,12 +35,22 @@ class ScriptedPlatform : public Platform {
   bool right = false;
   bool answerYes = false;
   std::optional<QColor> colourAnswer;
+  RecordingScreenSaver recordingScreenSaver;
+  // The screen saver the program talks to; tests may point it at a real one.
+  ScreenSaver* screenSaverInUse = &recordingScreenSaver;
 
   int beeps = 0;
   int yields = 0;
   int pauses = 0;
   bool ended = false;
   QStringList questions;
+  struct Message {
+    MessageIcon icon;
+    QString title;
+    QString text;
+    bool operator==(const Message&) const = default;
+  };
+  std::vector<Message> messages;
   std::vector<QPoint> cursorMoves;
 
   QSize screenPixels() override { return screen; }
@@ -41,7 +70,11 @@ class ScriptedPlatform : public Platform {
     questions << title + "|" + text;
     return answerYes;
   }
+  void tell(MessageIcon icon, const QString& title, const QString& text) override {
+    messages.push_back({icon, title, text});
+  }
   std::optional<QColor> chooseColour(const QColor&) override { return colourAnswer; }
+  ScreenSaver& screenSaver() override { return *screenSaverInUse; }
   // One pass of the event queue serves for any count: tests need the events, not the pause.
   void yield(int times) override {
     yields += times;

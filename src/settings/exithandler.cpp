@@ -1,7 +1,9 @@
 #include "settings/exithandler.h"
 
 #include "core/state.h"
+#include "platform/log.h"
 #include "platform/platform.h"
+#include "settings/probe.h"
 #include "settings/profile.h"
 #include "settings/settingsio.h"
 
@@ -15,11 +17,15 @@ ExitHandler::ExitHandler(State& state, Platform& platform, const Paths& paths,
 void ExitHandler::ExitProgram() {
   const ProfileFolders folders = profileFolders(state_, paths_);
   if (state_.ExitOption == ExitChoice::RestorePrevious) {
-    deleteListedFiles(folders.settings);
-    copyListedFiles(folders.backup, folders.settings);
+    // A backup that was not taken whole would replace good settings with missing ones.
+    if (backupIsComplete(folders.backup))
+      mirrorListedFiles(folders.backup, folders.settings);
+    else
+      qCWarning(lcKavel) << "the settings backup is incomplete; the settings are kept";
   } else if (state_.ExitOption == ExitChoice::Clear) {
     deleteListedFiles(folders.settings);
   }
   if (unloadAllWindows_) unloadAllWindows_();
+  platform_.screenSaver().uninhibit();  // the screen may blank again
   platform_.endProcess();
 }

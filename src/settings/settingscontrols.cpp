@@ -1,24 +1,20 @@
 #include "settings/settingscontrols.h"
 
-void SettingsControls::selectTransOption(int index) {
-  OptionTransScreensaverOnly = index == 0;
-  OptionTransBoth = index == 1;
-  OptionTransSlidesOnly = index == 2;
-  OptionTransNone = index == 3;
-}
-
-void SettingsControls::selectExitOption(int index) {
-  OptionLeave = index == 0;
-  OptionRestorePrevious = index == 1;
-  OptionClear = index == 2;
-}
+#include "core/layout.h"
 
 QStringList timingListEntries() {
   QStringList entries;
-  for (int i = 0; i < 60; ++i) entries << QString::number(60 - i);
+  for (int i = 0; i < layout::kLongestTimingSeconds; ++i)
+    entries << QString::number(secondsOfTimingEntry(i));
   return entries;
 }
 
 int timingListIndex(int seconds) {
-  return seconds >= 1 && seconds <= 60 ? 60 - seconds : -1;
+  return seconds >= 1 && seconds <= layout::kLongestTimingSeconds
+             ? layout::kLongestTimingSeconds - seconds
+             : -1;
+}
+
+int secondsOfTimingEntry(int entry) {
+  return layout::kLongestTimingSeconds - entry;
 }

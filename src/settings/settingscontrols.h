@@ -1,44 +1,53 @@
 #pragma once
-// The states of the controls that the settings readers set and some writers store: the
-// option buttons, the transition check boxes, the selections of the two timing lists and the
-// folder chooser's hidden folder. The panels that show these controls take their states from
-// here; the defaults are the controls' design states.
+// The controls that show the settings: the option buttons of the options panel, the
+// transition check boxes and the two timing lists of the transitions panel. They are the one
+// place these states live: the readers select the saved choice on them and the writers store
+// what they show. The panels implement this; the settings never see a widget.
 
-#include <QString>
 #include <QStringList>
-#include <array>
 
-struct SettingsControls {
+// The option buttons, group by group in the order of their lines in the settings files.
+enum class OptionButton {
   // Start-up folder
-  bool OptionProgramFolder = true;
-  bool OptionLastFolderUsed = false;
+  OptionProgramFolder,
+  OptionLastFolderUsed,
   // Stretching
-  bool OptionStretchYes = true;
-  bool OptionStretchNo = false;
+  OptionStretchYes,
+  OptionStretchNo,
   // When transitions are used
-  bool OptionTransScreensaverOnly = true;
-  bool OptionTransBoth = false;
-  bool OptionTransSlidesOnly = false;
-  bool OptionTransNone = false;
+  OptionTransScreensaverOnly,
+  OptionTransBoth,
+  OptionTransSlidesOnly,
+  OptionTransNone,
   // Settings on exit
-  bool OptionLeave = true;
-  bool OptionRestorePrevious = false;
-  bool OptionClear = false;
-  // Transition k ticked: CheckTransSelect[k] == 1
-  std::array<int, 25> CheckTransSelect{};
-  // Selected entry of each timing list, -1 for none
-  int ListTimingIndex = -1;
-  int ListTransitionTimingIndex = -1;
-  // The folder the chooser's hidden drive, folder and file lists point at; empty: untouched
-  QString FolderChooserFolder;
+  OptionLeave,
+  OptionRestorePrevious,
+  OptionClear,
+};
 
-  // Selects one button of a group and switches the others off; an index outside the group
-  // switches all off.
-  void selectTransOption(int index);
-  void selectExitOption(int index);
+enum class TimingList { ListTiming, ListTransitionTiming };
+
+class SettingsControls {
+ public:
+  virtual ~SettingsControls() = default;
+
+  virtual bool optionSelected(OptionButton button) const = 0;
+  // Selects the button and switches the other buttons of its group off.
+  virtual void selectOption(OptionButton button) = 0;
+
+  // Check box k stands for transition k (0 to 24).
+  virtual bool transitionTicked(int transition) const = 0;
+  virtual void setTransitionTicked(int transition, bool ticked) = 0;
+
+  // Replaces the entries of a timing list.
+  virtual void fillTimingList(TimingList list, const QStringList& entries) = 0;
+  // Selects an entry; -1 selects none.
+  virtual void selectTimingEntry(TimingList list, int entry) = 0;
 };
 
 // The entries of both timing lists: "60", "59", ... "1"; the entry at index i reads 60 - i.
 QStringList timingListEntries();
 // The entry showing seconds, or -1 when seconds is outside 1 to 60.
 int timingListIndex(int seconds);
+// The seconds an entry stands for.
+int secondsOfTimingEntry(int entry);

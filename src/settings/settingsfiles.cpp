@@ -12,12 +12,25 @@
 
 namespace {
 
-// The option buttons of each group, in the order of their lines in the file.
+// The option buttons of each group and what each stands for, in the order of their lines.
+constexpr OptionButton kTransOptionButtons[] = {
+    OptionButton::OptionTransScreensaverOnly, OptionButton::OptionTransBoth,
+    OptionButton::OptionTransSlidesOnly, OptionButton::OptionTransNone};
 constexpr TransitionPolicy kTransitionModes[] = {
     TransitionPolicy::ScreensaverOnly, TransitionPolicy::Both, TransitionPolicy::SlidesOnly,
     TransitionPolicy::None};
+constexpr OptionButton kExitOptionButtons[] = {
+    OptionButton::OptionLeave, OptionButton::OptionRestorePrevious, OptionButton::OptionClear};
 constexpr ExitChoice kExitOptions[] = {ExitChoice::Leave, ExitChoice::RestorePrevious,
                                        ExitChoice::Clear};
+
+// One word line per button of a group, "True" for the selected one.
+template <size_t N>
+QByteArray optionWords(const SettingsControls& controls, const OptionButton (&buttons)[N]) {
+  QByteArray bytes;
+  for (OptionButton button : buttons) bytes += wordLine(controls.optionSelected(button));
+  return bytes;
+}
 
 QStringList readValues(const QString& path, bool* opened = nullptr) {
   const auto bytes = readFilePrefix(path);
@@ -27,16 +40,13 @@ QStringList readValues(const QString& path, bool* opened = nullptr) {
 
 }  // namespace
 
-SettingsFiles::SettingsFiles(State& state, const Paths& paths, SettingsHooks hooks)
-    : state_(state), paths_(paths), hooks_(std::move(hooks)) {}
+SettingsFiles::SettingsFiles(State& state, const Paths& paths, SettingsControls& controls,
+                             SettingsHooks hooks)
+    : state_(state), paths_(paths), controls_(controls), hooks_(std::move(hooks)) {}
 
 QString SettingsFiles::settingsFile(const QString& name) const {
   if (state_.SettingsFolder.isEmpty()) return {};
   return Paths::join(state_.SettingsFolder, name);
-}
-
-void SettingsFiles::controlsChanged() {
-  if (hooks_.ControlsChanged) hooks_.ControlsChanged();
 }
 
 void SettingsFiles::WriteTimingFile() {
@@ -54,9 +64,11 @@ void SettingsFiles::ReadTimingFile() {
     state_.TransitionSeconds = 1;
     WriteTimingFile();
   }
-  controls_.ListTimingIndex = timingListIndex(state_.SlideSeconds);
-  controls_.ListTransitionTimingIndex = timingListIndex(state_.TransitionSeconds);
-  controlsChanged();
+  for (TimingList list : {TimingList::ListTiming, TimingList::ListTransitionTiming})
+    controls_.fillTimingList(list, timingListEntries());
+  controls_.selectTimingEntry(TimingList::ListTiming, timingListIndex(state_.SlideSeconds));
+  controls_.selectTimingEntry(TimingList::ListTransitionTiming,
+                              timingListIndex(state_.TransitionSeconds));
   if (hooks_.ComputeSlideInterval) {
     hooks_.ComputeSlideInterval();
   } else {
@@ -69,57 +81,57 @@ void SettingsFiles::ReadTimingFile() {
 
 void SettingsFiles::WriteTransitionsFile() {
   QByteArray bytes;
-  for (int v : controls_.CheckTransSelect) bytes += numberLine(v);
+  for (int k = 0; k < layout::kTransitionCount; ++k)
+    bytes += numberLine(controls_.transitionTicked(k) ? 1 : 0);
   writeWholeFile(settingsFile("transitions.txt"), bytes);
 }
 
-void SettingsFiles::ReadTransitionsFile() {
-  state_.TransitionsLoading = true;
-  bool opened = false;
-  const QStringList values = readValues(settingsFile("transitions.txt"), &opened);
+// Each box takes its tick from the file while TransitionsLoading keeps its click handling out;
+// the selection is rebuilt from the ticked numbers in ascending order.
+void SettingsFiles::selectTransitionTicks(const std::array<int, 25>& ticks) {
   state_.SelectedTransitions.fill(0);
   state_.SelectedTransitionCount = 0;
-  if (!opened) {
-    controls_.CheckTransSelect.fill(1);
-    WriteTransitionsFile();
-  } else {
-    controls_.CheckTransSelect = parseTransitionChecks(values);
+  for (int k = 0; k < layout::kTransitionCount; ++k) {
+    if (ticks[k] == 1) state_.SelectedTransitions[++state_.SelectedTransitionCount] = k;
+    controls_.setTransitionTicked(k, ticks[k] == 1);
   }
-  for (int k = 0; k < 25; ++k)
-    if (controls_.CheckTransSelect[k] == 1)
-      state_.SelectedTransitions[++state_.SelectedTransitionCount] = k;
-  controlsChanged();
-  state_.TransitionsLoading = false;
+}
+
+void SettingsFiles::ReadTransitionsFile() {
+  BusyFlag loading(state_.TransitionsLoading);
+  bool opened = false;
+  const QStringList values = readValues(settingsFile("transitions.txt"), &opened);
+  if (!opened) {
+    std::array<int, 25> all;
+    all.fill(1);
+    selectTransitionTicks(all);
+    WriteTransitionsFile();
+    return;
+  }
+  selectTransitionTicks(parseTransitionChecks(values));
 }
 
 void SettingsFiles::WriteTransOptionsFile() {
   if (state_.Loading) return;
-  writeWholeFile(settingsFile("transoptions.txt"), wordLine(controls_.OptionTransScreensaverOnly) +
-                                                       wordLine(controls_.OptionTransBoth) +
-                                                       wordLine(controls_.OptionTransSlidesOnly) +
-                                                       wordLine(controls_.OptionTransNone));
+  writeWholeFile(settingsFile("transoptions.txt"), optionWords(controls_, kTransOptionButtons));
 }
 
 void SettingsFiles::ReadTransOptionsFile() {
   const auto choice = parseOptionWords(readValues(settingsFile("transoptions.txt")), 4);
   const int index = choice.value_or(0);
   if (index < 0) return;  // no line "True": buttons and TransitionMode stay as they are
-  controls_.selectTransOption(index);
+  controls_.selectOption(kTransOptionButtons[index]);
   state_.TransitionMode = kTransitionModes[index];
-  controlsChanged();
 }
 
 void SettingsFiles::WriteExitOptionsFile() {
-  writeWholeFile(settingsFile("exitoptions.txt"), wordLine(controls_.OptionLeave) +
-                                                      wordLine(controls_.OptionRestorePrevious) +
-                                                      wordLine(controls_.OptionClear));
+  writeWholeFile(settingsFile("exitoptions.txt"), optionWords(controls_, kExitOptionButtons));
 }
 
 void SettingsFiles::ReadExitOptionsFile() {
   const auto choice = parseOptionWords(readValues(settingsFile("exitoptions.txt")), 3);
   const int index = choice.value_or(0);
   if (index < 0) return;
-  controls_.selectExitOption(index);
+  controls_.selectOption(kExitOptionButtons[index]);
   state_.ExitOption = kExitOptions[index];
-  controlsChanged();
 }

@@ -2,10 +2,11 @@
 // The settings files: for each, the writer that stores the setting in its exact line form
 // and the reader that applies it at start-up, with the reader's fallback when the file is
 // missing or unreadable. Nine files live in SettingsFolder, "DirInUse.txt" in the data
-// folder. Readers set the shared state and the control states kept in controls(); the hooks
-// let the program carry results over to its widgets.
+// folder. Readers set the shared state and select the saved choices on the controls that show
+// them; writers store what those controls show. The hooks carry other results to the windows.
 
 #include <QString>
+#include <array>
 #include <functional>
 
 #include "settings/settingscontrols.h"
@@ -22,16 +23,16 @@ struct SettingsHooks {
   std::function<void(int colour)> BorderColourApplied;
   // The hidden-path flag was found: the caption strip is to be cleared.
   std::function<void()> CaptionCleared;
-  // A reader changed controls(): option buttons, check boxes, timing lists or the chooser.
-  std::function<void()> ControlsChanged;
+  // The folder last used was read: the folder chooser's hidden lists go to it.
+  std::function<void(const QString& folder)> PointFolderChooser;
 };
 
 class SettingsFiles {
  public:
-  SettingsFiles(State& state, const Paths& paths, SettingsHooks hooks = {});
+  SettingsFiles(State& state, const Paths& paths, SettingsControls& controls,
+                SettingsHooks hooks = {});
 
   SettingsControls& controls() { return controls_; }
-  const SettingsControls& controls() const { return controls_; }
   SettingsHooks& hooks() { return hooks_; }
 
   // "timing.txt": SlideSeconds and TransitionSeconds.
@@ -73,10 +74,10 @@ class SettingsFiles {
   QString settingsFile(const QString& name) const;
 
  private:
-  void controlsChanged();
+  void selectTransitionTicks(const std::array<int, 25>& ticks);
 
   State& state_;
   const Paths& paths_;
+  SettingsControls& controls_;
   SettingsHooks hooks_;
-  SettingsControls controls_;
 };

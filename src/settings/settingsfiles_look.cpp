@@ -20,9 +20,8 @@ std::optional<int> readColour(const QString& path) {
 void SettingsFiles::ReadNoStretchFile() {
   const bool noStretch = flagFilePresent(settingsFile("nostretch.txt"));
   state_.StretchPictures = !noStretch;
-  controls_.OptionStretchNo = noStretch;
-  controls_.OptionStretchYes = !noStretch;
-  controlsChanged();
+  controls_.selectOption(noStretch ? OptionButton::OptionStretchNo
+                                   : OptionButton::OptionStretchYes);
 }
 
 void SettingsFiles::ReadHidePathFile() {

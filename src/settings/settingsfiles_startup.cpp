@@ -13,7 +13,8 @@
 namespace {
 
 QByteArray startupFolderBytes(const SettingsControls& controls, int clearThumbs) {
-  return wordLine(controls.OptionProgramFolder) + wordLine(controls.OptionLastFolderUsed) +
+  return wordLine(controls.optionSelected(OptionButton::OptionProgramFolder)) +
+         wordLine(controls.optionSelected(OptionButton::OptionLastFolderUsed)) +
          numberLine(clearThumbs);
 }
 
@@ -30,20 +31,17 @@ void SettingsFiles::ReadStartupFolderFile() {
   const auto bytes = readFilePrefix(settingsFile("startupfolder.txt"));
   const auto values = bytes ? parseStartupFolder(settingsValues(*bytes)) : std::nullopt;
   if (!values) {
-    controls_.OptionProgramFolder = true;
-    controls_.OptionLastFolderUsed = false;
+    controls_.selectOption(OptionButton::OptionProgramFolder);
     state_.StartFromLastFolder = false;
-    controlsChanged();
     return;
   }
   state_.ClearThumbsOnStart = values->clearThumbsOnStart;
   const QString& word = values->programFolderWord;
   if (word != "True" && word != "False") return;
   const bool programFolder = word == "True";
-  controls_.OptionProgramFolder = programFolder;
-  controls_.OptionLastFolderUsed = !programFolder;
+  controls_.selectOption(programFolder ? OptionButton::OptionProgramFolder
+                                       : OptionButton::OptionLastFolderUsed);
   state_.StartFromLastFolder = !programFolder;
-  controlsChanged();
 }
 
 void SettingsFiles::ApplyStartupFolderChoice() {
@@ -68,8 +66,7 @@ void SettingsFiles::ReadFolderInUseFile() {
     writeWholeFile(path, QByteArray());
     return;
   }
-  controls_.FolderChooserFolder = state_.LastFolderUsed;
-  controlsChanged();
+  if (hooks_.PointFolderChooser) hooks_.PointFolderChooser(state_.LastFolderUsed);
 }
 
 // A folder that cannot be remembered is still used for this run.

@@ -1,72 +1,58 @@
 #include "settings/settingsio.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/paths.h"
 #include "platform/filelist.h"
+#include "platform/filenames.h"
+#include "platform/log.h"
+#include "platform/regularfile.h"
+#include "platform/wholefile.h"
 
 namespace {
 
-bool isRegularFile(const QString& path) {
-  if (path.isEmpty()) return false;
-  const QFileInfo info(path);
-  return info.exists() && info.isFile();
+bool copyable(const QString& path) {
+  const std::unique_ptr<QFile> file = openRegularFile(path);
+  return file && file->size() <= kSettingsReadLimit;
 }
 
 }  // namespace
 
 std::optional<QByteArray> readFilePrefix(const QString& path, qint64 limit) {
-  if (!isRegularFile(path)) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.read(limit);
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  const std::unique_ptr<QFile> file = openRegularFile(path);
+  if (!file) return std::nullopt;
+  QByteArray bytes = file->read(limit);
+  if (file->error() != QFileDevice::NoError) return std::nullopt;
   return bytes;
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes) {
-  if (path.isEmpty() || QFileInfo(path).isDir()) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return writeWhole(path, bytes);
 }
 
-bool copyReplacing(const QString& source, const QString& target) {
-  if (!isRegularFile(source) || target.isEmpty() || QFileInfo(target).isDir()) return false;
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  while (!in.atEnd()) {
-    const QByteArray chunk = in.read(kSettingsReadLimit);
-    if (in.error() != QFileDevice::NoError || out.write(chunk) != chunk.size()) {
-      out.cancelWriting();
-      return false;
-    }
-    if (chunk.isEmpty()) break;
-  }
-  return out.commit();
+bool copySettingsFile(const QString& source, const QString& target) {
+  if (source.isEmpty() || target.isEmpty()) return false;
+  return copyWhole(source, target, kSettingsReadLimit);
 }
 
 bool flagFilePresent(const QString& path) {
-  if (!isRegularFile(path)) return false;
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly);
+  return openRegularFile(path) != nullptr;
 }
 
 bool createFlagFile(const QString& path) {
-  return writeWholeFile(path, QByteArray());
+  return writeWhole(path, QByteArrayView());
 }
 
 bool removeFile(const QString& path) {
-  if (!isRegularFile(path) && !QFileInfo(path).isSymLink()) return false;
-  return QFile::remove(path);
+  if (path.isEmpty()) return false;
+  const QByteArray native = encodedPath(path);
+  struct stat info {};
+  if (::lstat(native.constData(), &info) != 0) return false;
+  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;  // never a folder
+  return ::unlink(native.constData()) == 0;
 }
 
 void deleteListedFiles(const QString& folder) {
@@ -74,10 +60,30 @@ void deleteListedFiles(const QString& folder) {
   for (const QString& name : listFolder(folder, "*.*")) removeFile(Paths::join(folder, name));
 }
 
-void copyListedFiles(const QString& source, const QString& target) {
-  if (source.isEmpty() || target.isEmpty()) return;
-  for (const QString& name : listFolder(source, "*.*"))
-    copyReplacing(Paths::join(source, name), Paths::join(target, name));
+bool copyListedFiles(const QString& source, const QString& target) {
+  if (source.isEmpty() || target.isEmpty()) return false;
+  bool all = true;
+  for (const QString& name : listFolder(source, "*.*")) {
+    const QString from = Paths::join(source, name);
+    if (!copyable(from)) {  // counts as absent: not a failure of the copy
+      qCInfo(lcKavel) << "settings file larger than the readers read, not copied:" << from;
+      continue;
+    }
+    all = copySettingsFile(from, Paths::join(target, name)) && all;
+  }
+  return all;
+}
+
+bool mirrorListedFiles(const QString& source, const QString& target) {
+  if (source.isEmpty() || target.isEmpty()) return false;
+  const bool all = copyListedFiles(source, target);
+  const QStringList present = listFolder(source, "*.*");
+  for (const QString& name : listFolder(target, "*.*")) {
+    // A source file too large to copy counts as absent, so its namesake goes too.
+    if (!present.contains(name) || !copyable(Paths::join(source, name)))
+      removeFile(Paths::join(target, name));
+  }
+  return all;
 }
 
 int countTextFiles(const QString& folder) {

@@ -1,13 +1,15 @@
 #pragma once
 // File operations of the settings store. Each one tries its work and reports only whether
-// it succeeded; callers ignore failures as the program does everywhere. Files are written
-// whole or not at all, and reading never takes more than a bounded prefix of a file.
+// it succeeded; callers ignore failures as the program does everywhere (the platform layer
+// logs them). Files are written whole or not at all, only regular files are read or copied,
+// and reading never takes more than a bounded prefix of a file.
 
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
-// Nothing longer is read from a settings file; the files hold a few short lines.
+// Nothing longer is read from a settings file; the files hold a few short lines. A larger
+// file is never copied (backups, defaults, restore): it counts as absent.
 inline constexpr qint64 kSettingsReadLimit = 64 * 1024;
 
 // The first bytes of a regular file, up to limit; nothing when it cannot be opened.
@@ -16,8 +18,9 @@ std::optional<QByteArray> readFilePrefix(const QString& path, qint64 limit = kSe
 // Replaces the file with bytes, whole or not at all.
 bool writeWholeFile(const QString& path, const QByteArray& bytes);
 
-// Copies source over target (replacing it), whole or not at all.
-bool copyReplacing(const QString& source, const QString& target);
+// Copies a settings file over target (replacing it), whole or not at all; a source that is
+// not a regular file of at most kSettingsReadLimit bytes is not copied.
+bool copySettingsFile(const QString& source, const QString& target);
 
 // A flag file counts when a regular file of that name can be opened for reading.
 bool flagFilePresent(const QString& path);
@@ -26,7 +29,12 @@ bool removeFile(const QString& path);
 
 // Deletes every file listed in folder (all names, hidden ones left out).
 void deleteListedFiles(const QString& folder);
-// Copies every file listed in source into target, replacing files of the same name.
-void copyListedFiles(const QString& source, const QString& target);
+// Copies every file listed in source into target, replacing files of the same name; true
+// when every copy succeeded.
+bool copyListedFiles(const QString& source, const QString& target);
+// Makes target hold what source holds: every listed file copied over its namesake, then the
+// listed files of target that source lacks deleted. A copy that fails leaves its namesake as
+// it was. True when every copy succeeded.
+bool mirrorListedFiles(const QString& source, const QString& target);
 // The number of ".txt" files listed in folder.
 int countTextFiles(const QString& folder);

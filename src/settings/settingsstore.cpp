@@ -6,8 +6,10 @@
 
 #include "core/paths.h"
 #include "core/state.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "settings/factorydefaults.h"
+#include "settings/probe.h"
 #include "settings/profile.h"
 #include "settings/settingsio.h"
 
@@ -29,12 +31,10 @@ void SettingsStore::CreateDataFolders() {
 void SettingsStore::ChooseSettingsLocation() {
   bool writable = false;
   if (!state_.ProgramFolder.isEmpty()) {
-    const QString probe = Paths::join(state_.ProgramFolder, "test");
-    QFile file(probe);
-    const bool created = file.open(QIODevice::WriteOnly);
-    file.close();
-    const bool deleted = QFile::remove(probe);
-    writable = created && deleted;
+    // The probe makes a file of its own and removes only that: a user's file named "test"
+    // beside the program is never touched.
+    const std::optional<QString> probe = createProbeFile(state_.ProgramFolder);
+    writable = probe && QFile::remove(*probe);
   }
   state_.UsingCdSettings = !writable;
   state_.SettingsFolder =
@@ -43,8 +43,15 @@ void SettingsStore::ChooseSettingsLocation() {
 
 void SettingsStore::BackUpSettings() {
   const ProfileFolders folders = profileFolders(state_, paths_);
-  deleteListedFiles(folders.backup);
-  copyListedFiles(folders.settings, folders.backup);
+  if (folders.backup.isEmpty()) return;
+  // Only a backup known to be whole may be restored at exit: the mark goes first and comes
+  // back only when every file was copied.
+  const QString mark = backupCompleteMark(folders.backup);
+  QFile::remove(mark);
+  if (mirrorListedFiles(folders.settings, folders.backup))
+    writeWholeFile(mark, QByteArray());
+  else
+    qCWarning(lcKavel) << "the settings backup is incomplete; it will not be restored";
 }
 
 void SettingsStore::WriteFactoryDefaults() {
@@ -62,7 +69,6 @@ void SettingsStore::ApplyGlobalDefaults() {
 }
 
 void SettingsStore::SetAsGlobalDefault() {
-  deleteListedFiles(paths_.defaultSettings());
-  copyListedFiles(profileFolders(state_, paths_).settings, paths_.defaultSettings());
+  mirrorListedFiles(profileFolders(state_, paths_).settings, paths_.defaultSettings());
   platform_.beep();
 }

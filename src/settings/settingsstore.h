@@ -15,9 +15,11 @@ class SettingsStore {
   // Creates the program's "settings" and "backup" folders and the data folder tree, parents
   // first; folders that exist or cannot be made are skipped.
   void CreateDataFolders();
-  // Probes whether the program folder is writable (file "test") and picks the profile.
+  // Probes whether the program folder is writable with a new file of its own ("test", or
+  // another free name when that is taken) and picks the profile.
   void ChooseSettingsLocation();
-  // Replaces the profile's backup folder with a copy of its settings folder.
+  // Makes the profile's backup folder a copy of its settings folder, marked whole when
+  // every file was copied.
   void BackUpSettings();
   // Seeds the global defaults with the factory files while it holds 3 or fewer ".txt" files.
   void WriteFactoryDefaults();

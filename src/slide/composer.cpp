@@ -1,10 +1,8 @@
 // The two composers: the picture scaled to fit the fitted canvas, or kept at its own size and
 // centred on the slide area; either way the result is the slide bitmap.
-#include <QFile>
-#include <QSaveFile>
-
 #include "core/colourvalue.h"
 #include "platform/bmpwriter.h"
+#include "platform/wholefile.h"
 #include "slide/slide.h"
 #include "slide/slideimage.h"
 
@@ -14,7 +12,8 @@ ScreenGeometry Slide::geometry() const {
 }
 
 SlideLook Slide::look() const {
-  return {bool(state_.StretchPictures), colourOrWhite(state_.SurroundColour).rgb(), geometry()};
+  return {bool(state_.StretchPictures), colourOrWhite(state_.SurroundColour).rgb(), geometry(),
+          view_.slidePixelRatio()};
 }
 
 void Slide::LoadPictureNormal(const QString& path) {
@@ -22,19 +21,18 @@ void Slide::LoadPictureNormal(const QString& path) {
   PictureNormal.info = probePicture(path);
 }
 
-void Slide::SaveSlideBitmap(const QImage& canvas) {
-  QSaveFile file(paths_.slidePicture());
-  if (!file.open(QIODevice::WriteOnly)) return;
-  if (writeBmp(file, canvas)) file.commit();
-}
-
 // The bitmap file of the slide just composed: the canvas as BMP, or the picture file itself.
 void Slide::WriteSlideBitmap() {
+  bitmapFailed_ = false;
   if (composed_.image.isNull() && !composed_.copyOfFile) return;  // no canvas to draw on
-  if (!composed_.copyOfFile) return SaveSlideBitmap(composed_.image);
-  const QString target = paths_.slidePicture();
-  QFile::remove(target);
-  QFile::copy(state_.CurrentPicturePath, target);
+  if (composed_.copyOfFile) {
+    // The picture is as large as the slide area; no sound file of that size is larger.
+    constexpr qint64 kMaxCopiedBytes = 256LL * 1024 * 1024;
+    bitmapFailed_ = !copyWhole(state_.CurrentPicturePath, paths_.slidePicture(), kMaxCopiedBytes);
+    return;
+  }
+  bitmapFailed_ = !writeWhole(paths_.slidePicture(),
+                              [&](QIODevice& file) { return writeBmp(file, composed_.image); });
 }
 
 void Slide::ComposeFittedPicture() {

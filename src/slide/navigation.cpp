@@ -1,5 +1,6 @@
 // Stepping through the folder with wrap-around, the transition decision, and the caption.
 #include "core/colourvalue.h"
+#include "platform/filenames.h"
 #include "slide/captioncolour.h"
 #include "slide/slide.h"
 
@@ -56,7 +57,8 @@ void Slide::DrawPathCaption() {
   view_.clearCaption();
   if (state_.HidePath) return;
   PickCaptionColour();
-  view_.printCaption(" " + state_.CurrentPicturePath.toLower());
+  // Bytes of a name that are not UTF-8 show as the replacement character.
+  view_.printCaption(" " + displayPath(state_.CurrentPicturePath).toLower());
 }
 
 void Slide::PickCaptionColour() {

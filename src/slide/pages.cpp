@@ -1,8 +1,8 @@
 // Writing the slide page and the blank page, the random pick of a transition, and driving
 // the slide's page view.
-#include <QSaveFile>
-
-#include "platform/filelist.h"
+#include "platform/log.h"
+#include "platform/pagetext.h"
+#include "platform/wholefile.h"
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 
@@ -10,21 +10,20 @@ Slide::Slide(State& state, const Paths& paths, MainView& view)
     : state_(state), paths_(paths), view_(view) {}
 
 bool Slide::WritePage(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(text.toUtf8());
-  return file.commit();
+  return writeWhole(path, text.toUtf8());
 }
 
 void Slide::WriteStartPage() {
-  WritePage(paths_.slidePage(), pageText({}, paths_.slidePicture()));
+  slidePageText_ = pageText({}, paths_.slidePicture());
+  slidePageFailed_ = !WritePage(paths_.slidePage(), slidePageText_);
 }
 
 void Slide::WriteSlidePage() {
   const State& s = state_;
   const QString transition =
       s.UseTransition ? slideTransitionPart(s.CurrentTransition, s.TransitionSeconds) : QString();
-  WritePage(paths_.slidePage(), pageText(transition, paths_.slidePicture()));
+  slidePageText_ = pageText(transition, paths_.slidePicture());
+  slidePageFailed_ = !WritePage(paths_.slidePage(), slidePageText_);
 }
 
 void Slide::PickRandomTransition() {
@@ -43,6 +42,12 @@ void Slide::NavigateSlideAndWait() {
     view_.navigateSlide(address);
   else
     view_.navigateSlideShowing(address, paths_.slidePicture(), composed_.image);
+}
+
+void Slide::ShowComposedSlide() {
+  if (!bitmapFailed_ && !slidePageFailed_) return NavigateSlideAndWait();
+  qCWarning(lcKavel) << "the slide files could not be written; the slide is shown from memory";
+  view_.showSlide(composed_.image, parsePage(slidePageText_).effect);
 }
 
 void Slide::LoadAndCompose(const QString& path) {
@@ -83,7 +88,7 @@ void Slide::PresentPicture() {
   ComposeOrTakePrepared(s.CurrentPicturePath);
   if (s.UseTransition) PickRandomTransition();
   WriteSlidePage();
-  NavigateSlideAndWait();
+  ShowComposedSlide();
   // Pictures shown by other routes than a step (the thumbnail index) get neighbours too.
   const bool listed =
       s.PictureIndex >= 0 && s.PictureIndex < pictureFiles.size() &&
@@ -97,21 +102,24 @@ void Slide::ListPictures() {
 }
 
 void Slide::ShowFirstPicture() {
+  ShowPictureAt(0);
+}
+
+void Slide::ShowPictureAt(int index) {
   State& s = state_;
   ListPictures();
   s.PictureCount = int(pictureFiles.size());
   if (pictureFiles.isEmpty()) return ShowBlankPage();
-  s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles.first());
+  if (index < 0 || index >= pictureFiles.size()) index = 0;
+  s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles[index]);
   LoadAndCompose(s.CurrentPicturePath);
-  const QString address = Paths::fileAddress(paths_.slidePage());
-  if (composed_.image.isNull())
-    view_.navigateSlide(address);
-  else
-    view_.navigateSlideShowing(address, paths_.slidePicture(), composed_.image);
-  PrepareAround(0);
+  ShowComposedSlide();  // the page is not rewritten: it keeps the effect it was written with
+  PrepareAround(index);
 }
 
 void Slide::ShowBlankPage() {
-  WritePage(paths_.blankPage(), blankPageText());
-  view_.navigateSlide(paths_.blankPage());
+  if (WritePage(paths_.blankPage(), blankPageText()))
+    view_.navigateSlide(paths_.blankPage());
+  else
+    view_.showSlide(QImage(), std::nullopt);  // the blank page is white
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "core/layout.h"
 #include "core/twips.h"
@@ -10,18 +11,26 @@
 
 MousePoller::MousePoller(State& state, Platform& platform, Slide& slide, MainView& view,
                          PollerHooks hooks)
-    : state_(state), platform_(platform), slide_(slide), view_(view), hooks_(std::move(hooks)) {}
+    : state_(state),
+      platform_(platform),
+      slide_(slide),
+      view_(view),
+      hooks_(std::move(hooks)),
+      keepAwake_(platform) {}
 
 void MousePoller::MouseTimerTick() {
+  keepAwake_.Follow(state_.ScreensaverActive);  // however the show was started or stopped
   if (state_.ReminderPending) platform_.forgetButtonPresses();  // a press was not for the slide
   if (state_.TransPreviewBusy || state_.ReminderPending) return;
   PollMouseButtons();
   if (!view_.isOpen()) return;  // the program ended during the poll
+  if (hooks_.blinkClickOnTheNumbers) hooks_.blinkClickOnTheNumbers();
   CountAutomaticShow();
 }
 
 void MousePoller::CountAutomaticShow() {
   State& s = state_;
+  keepAwake_.Follow(s.ScreensaverActive);  // a click of this tick may have stopped the show
   if (!s.ScreensaverActive) {
     s.SlideElapsedMs = 0;
     return;
@@ -29,6 +38,7 @@ void MousePoller::CountAutomaticShow() {
   s.SlideElapsedMs += layout::kTickMs;
   if (s.SlideElapsedMs >= s.SlideIntervalMs) {
     s.SlideElapsedMs = 0;
+    keepAwake_.AutomaticStep();
     s.StepDirection = Direction::Right;
     slide_.StepPicture();
   }
@@ -49,6 +59,7 @@ void MousePoller::PollMouseButtons() {
     platform_.forgetButtonPresses();
     return;
   }
+  if (hooks_.blinkCancelTips) hooks_.blinkCancelTips();
   if (s.ColourDialogOpen) return;
   if (const auto cursor = platform_.cursorPixels()) {
     s.MouseX = pixelsToTwips(cursor->x());
@@ -109,4 +120,26 @@ void MousePoller::TimerForTransitionsTick() {
   if (!state_.TransPreviewBusy) return;
   state_.TransClickElapsedMs += layout::kTickMs;
   state_.ClickArmed = false;
+}
+
+int wheelNotches(int& remainder, int angleDelta) {
+  if ((remainder < 0 && angleDelta > 0) || (remainder > 0 && angleDelta < 0))
+    remainder = 0;  // turned back before a notch was complete
+  remainder += angleDelta;
+  const int notches = remainder / layout::kWheelNotch;
+  remainder -= notches * layout::kWheelNotch;
+  return notches;
+}
+
+// Like a button on the slide, but not a click: the first one after start-up steps too.
+void MousePoller::WheelTurned(int angleDelta) {
+  State& s = state_;
+  const int notches = wheelNotches(wheelRemainder_, angleDelta);
+  if (PollerIdle() || !view_.isOpen() || s.ColourDialogOpen || s.SlideBusy) return;
+  const Direction direction = notches < 0 ? Direction::Right : Direction::Left;
+  for (int i = 0; i < std::abs(notches); ++i) {
+    s.StepDirection = direction;
+    slide_.StepPicture();
+    s.StepDirection = Direction::None;
+  }
 }

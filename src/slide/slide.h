@@ -35,6 +35,9 @@ class Slide {
   void PickRandomTransition();
   void PresentPicture();
   void ShowFirstPicture();
+  // As ShowFirstPicture, starting at the picture at this position of the list (the first when
+  // the list is shorter).
+  void ShowPictureAt(int index);
   void ShowBlankPage();
 
   // Navigation and the caption.
@@ -72,19 +75,30 @@ class Slide {
   void LoadAndCompose(const QString& path);
   // Takes the prepared slide when one still holds for the picture, else composes it now.
   void ComposeOrTakePrepared(const QString& path);
+  // The bitmap file of the slide just composed; bitmapFailed_ says whether it was written.
   void WriteSlideBitmap();
-  void SaveSlideBitmap(const QImage& canvas);
   SlideLook look() const;
   // Holds the slide on show and starts preparing the pictures a step away from index.
   void PrepareAround(int index);
   bool WritePage(const QString& path, const QString& text);
   void NavigateSlideAndWait();
+  // Shows the slide just composed: through the slide page when it and the bitmap were written,
+  // otherwise straight from memory, so a full disk never shows an empty page or the previous
+  // picture under the new caption.
+  void ShowComposedSlide();
+
+  // The slide last composed, as the page view shows it, and what it was composed from;
+  // bitmapFailed_ when its bitmap file could not be written.
+  ComposedSlide composed_;
+  SlideKey composedKey_;
+  bool bitmapFailed_ = false;
+  // The slide page last written (or meant to be), and whether that write failed.
+  QString slidePageText_;
+  bool slidePageFailed_ = false;
 
   State& state_;
   const Paths& paths_;
   MainView& view_;
-  ComposedSlide composed_;  // the slide last composed, as the page view shows it
-  SlideKey composedKey_;
   PictureListing listing_;
   SlidePreparer preparer_;
   std::mt19937 random_{5489u};  // fixed seed: every run draws the same sequence

@@ -6,11 +6,17 @@
 #include "slide/composition.h"
 
 namespace {
-QSize pixelsOf(QSize twips) {
-  return {twipSizeToPixels(twips.width()), twipSizeToPixels(twips.height())};
+// Logical pixels as the twips give them, then device pixels.
+int devicePixels(int logical, qreal ratio) {
+  return qRound(logical * ratio);
 }
-QPoint pixelsAt(QPoint twips) {
-  return {twipsToPixels(twips.x()), twipsToPixels(twips.y())};
+QSize pixelsOf(QSize twips, qreal ratio) {
+  return {devicePixels(twipSizeToPixels(twips.width()), ratio),
+          devicePixels(twipSizeToPixels(twips.height()), ratio)};
+}
+QPoint pixelsAt(QPoint twips, qreal ratio) {
+  return {devicePixels(twipsToPixels(twips.x()), ratio),
+          devicePixels(twipsToPixels(twips.y()), ratio)};
 }
 
 QImage drawOn(QImage canvas, QPoint at, const QImage& picture) {
@@ -21,38 +27,43 @@ QImage drawOn(QImage canvas, QPoint at, const QImage& picture) {
 }
 }  // namespace
 
-QImage surroundCanvas(QSize canvasTwips, const QColor& surround) {
-  QImage canvas(pixelsOf(canvasTwips), QImage::Format_RGB32);
+QImage surroundCanvas(QSize canvasTwips, const QColor& surround, qreal pixelRatio) {
+  QImage canvas(pixelsOf(canvasTwips, pixelRatio), QImage::Format_RGB32);
   canvas.fill(surround);
   return canvas;
 }
 
 QImage composeFittedImage(const QString& path, const PictureInfo& info, QSize canvasTwips,
-                          const QColor& surround) {
-  QImage canvas = surroundCanvas(canvasTwips, surround);
+                          const QColor& surround, qreal pixelRatio) {
+  QImage canvas = surroundCanvas(canvasTwips, surround, pixelRatio);
   if (!info.readable) return canvas;
   const Placement placement = fitPicture(info.size * kTwipsPerPixel, canvasTwips);
-  const QSize drawn = pixelsOf(placement.size);
+  const QSize drawn = pixelsOf(placement.size, pixelRatio);
   QImage picture = loadPicture(path, drawn);  // decoded at reduced size when shown smaller
   if (picture.isNull()) return canvas;
   if (picture.size() != drawn)  // a small picture is enlarged
     picture = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  return drawOn(std::move(canvas), pixelsAt(placement.offset), picture);
+  return drawOn(std::move(canvas), pixelsAt(placement.offset, pixelRatio), picture);
 }
 
+// The picture keeps its size in logical pixels: on a dense screen it is enlarged to match.
 QImage composeCentredImage(const QString& path, QPoint offsetTwips, QSize canvasTwips,
-                           const QColor& surround) {
-  QImage canvas = surroundCanvas(canvasTwips, surround);
-  const QImage picture = loadPicture(path);
+                           const QColor& surround, qreal pixelRatio) {
+  QImage canvas = surroundCanvas(canvasTwips, surround, pixelRatio);
+  QImage picture = loadPicture(path);
   if (picture.isNull()) return canvas;
-  return drawOn(std::move(canvas), pixelsAt(offsetTwips), picture);
+  if (pixelRatio != 1.0)
+    picture = picture.scaled(picture.size() * pixelRatio, Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+  return drawOn(std::move(canvas), pixelsAt(offsetTwips, pixelRatio), picture);
 }
 
 ComposedSlide composeFittedSlide(const QString& path, const PictureInfo& info,
                                  const SlideLook& look) {
   const QSize canvasTwips = fittedCanvasTwips(look.geometry);
   if (canvasTwips.isEmpty()) return {info, {}, false};
-  return {info, composeFittedImage(path, info, canvasTwips, QColor(look.surround)), false};
+  return {info, composeFittedImage(path, info, canvasTwips, QColor(look.surround), look.pixelRatio),
+          false};
 }
 
 ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
@@ -60,10 +71,13 @@ ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
   const QSize areaTwips = naturalCanvasTwips(look.geometry);
   if (areaTwips.isEmpty()) return {info, {}, false};
   const QColor surround(look.surround);
+  const qreal ratio = look.pixelRatio;
   // A picture that cannot be read shows the surround colour, never the previous picture.
-  if (!info.readable) return {info, surroundCanvas(areaTwips, surround), false};
+  if (!info.readable) return {info, surroundCanvas(areaTwips, surround, ratio), false};
 
-  const NaturalPlan plan = planNatural(info.size * kTwipsPerPixel, areaTwips);
+  NaturalPlan plan = planNatural(info.size * kTwipsPerPixel, areaTwips);
+  // A copy of the file would be too small on a dense screen: draw it enlarged like the others.
+  if (plan.mode == NaturalMode::CopyFile && ratio != 1.0) plan = {NaturalMode::Centre, {0, 0}};
   switch (plan.mode) {
     case NaturalMode::HandOverToFitted:
       return composeFittedSlide(path, info, look);
@@ -72,7 +86,7 @@ ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
     case NaturalMode::Centre:
       break;
   }
-  return {info, composeCentredImage(path, plan.offset, areaTwips, surround), false};
+  return {info, composeCentredImage(path, plan.offset, areaTwips, surround, ratio), false};
 }
 
 ComposedSlide composeSlide(const QString& path, const SlideLook& look) {

@@ -1,5 +1,7 @@
 #pragma once
 // Draws the slide bitmap of a picture: the canvas in the surround colour with the picture on it.
+// Sizes and offsets are twips; pixelRatio is the screen's device pixels to a logical pixel, so
+// the bitmap is (canvas in logical pixels) x pixelRatio and shows sharp on a dense screen.
 
 #include <QColor>
 #include <QImage>
@@ -8,19 +10,20 @@
 #include "slide/composition.h"
 
 // Blank canvas of the given size in twips.
-QImage surroundCanvas(QSize canvasTwips, const QColor& surround);
+QImage surroundCanvas(QSize canvasTwips, const QColor& surround, qreal pixelRatio = 1.0);
 // The picture scaled to fit the canvas and centred; the bare canvas when it cannot be read.
 QImage composeFittedImage(const QString& path, const PictureInfo& info, QSize canvasTwips,
-                          const QColor& surround);
+                          const QColor& surround, qreal pixelRatio = 1.0);
 // The picture at its own size at offsetTwips; the bare canvas when it cannot be read.
 QImage composeCentredImage(const QString& path, QPoint offsetTwips, QSize canvasTwips,
-                           const QColor& surround);
+                           const QColor& surround, qreal pixelRatio = 1.0);
 
 // Everything besides the picture file that decides what its slide looks like.
 struct SlideLook {
   bool stretch = true;  // fitted composer; otherwise the natural one
   QRgb surround = 0xFFFFFFFF;
   ScreenGeometry geometry;
+  qreal pixelRatio = 1.0;  // device pixels to a logical pixel where the slide is shown
 
   bool operator==(const SlideLook&) const = default;
 };

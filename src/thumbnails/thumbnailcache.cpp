@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/bmpwriter.h"
 #include "platform/filelist.h"
 #include "platform/log.h"
 #include "platform/pictureloader.h"
+#include "platform/wholefile.h"
 #include "thumbnails/cachenames.h"
 
 bool ThumbnailCache::open() {
@@ -39,11 +39,9 @@ QString ThumbnailCache::lookup(const QString& pictureName) const {
 bool ThumbnailCache::store(const QString& pictureName, const QImage& thumbnail) {
   if (!usable_ || thumbnail.isNull() || pictureName.isEmpty() || pictureName.contains('/'))
     return false;
-  // The bytes go to a file without a name in the folder, which gets the thumbnail's name only
-  // once complete: a crash part-way leaves nothing a later page could show.
-  QSaveFile file(pathOf(pictureName));
+  // Whole or not at all: a crash or a full disk part-way leaves nothing a later page could show.
   const bool written =
-      file.open(QIODevice::WriteOnly) && writeBmp(file, thumbnail) && file.commit();
+      writeWhole(pathOf(pictureName), [&](QIODevice& file) { return writeBmp(file, thumbnail); });
   if (!written) qCWarning(lcKavel) << "cannot write the thumbnail of" << pictureName;
   // What listing the folder again would give, without listing a large folder at every write.
   if (written && isPictureName(pictureName)) addCacheName(names_, pictureName);

@@ -111,11 +111,23 @@ void ThumbnailIndex::ShowThumbnailIndex() {
   state_.ThumbnailsShowing = true;
 }
 
+// Unticking the rotate check box turns rotate mode off through its own handler; the pointer
+// and the colours are put back here too, whatever state the box was in.
 void ThumbnailIndex::CloseThumbnailIndex() {
   window_.CheckRotate->setChecked(false);
+  window_.setThumbnailPointer(std::nullopt);
+  if (PaintRotateModeBlack) PaintRotateModeBlack();
   window_.hide();
   state_.ThumbnailsShowing = false;
   if (focusTheFocusForm_) focusTheFocusForm_();
+}
+
+QString ThumbnailIndex::PictureNameOfSlot(int slot) const {
+  const int page = state_.ThumbScrollPos;
+  if (page < 1 || slot < 1 || slot > kSlotsPerPage) return {};
+  const int entry = pictureOfSlot(page, slot);
+  const QStringList& pictures = slide_.pictureFiles;
+  return entry < pictures.size() ? pictures[entry] : QString();
 }
 
 void ThumbnailIndex::PageScrollBarChanged(int value) {

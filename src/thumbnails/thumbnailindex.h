@@ -32,8 +32,13 @@ class ThumbnailIndex {
   void CaptionPressed(int slot);
   void ThumbnailIndexKeyDown(int keyCode);
 
+  // The file name of the picture in a slot (1..16) of the page shown; empty when none.
+  QString PictureNameOfSlot(int slot) const;
+
   // Turns the picture of a slot in rotate mode; the window stays open.
   std::function<void(int slot)> RotateThumbnailPicture;
+  // Paints the window and the rotate strip as out of rotate mode.
+  std::function<void()> PaintRotateModeBlack;
 
  private:
   // Selects the picture of a slot of the page shown and closes the window.

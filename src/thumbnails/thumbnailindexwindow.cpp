@@ -125,6 +125,25 @@ bool ThumbnailIndexWindow::slotShown(int slot) const {
   return thumbnailImages[size_t(slot - 1)]->isVisible();
 }
 
+void ThumbnailIndexWindow::paintRotateBackgrounds(const QColor& colour) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{this, PictureRotateBack, CheckRotate}) {
+    widget->setBackgroundRole(QPalette::Window);  // a check box would fill with its button colour
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+  }
+}
+
+void ThumbnailIndexWindow::setThumbnailPointer(const std::optional<QCursor>& pointer) {
+  for (ThumbnailSlot* image : thumbnailImages) {
+    if (pointer)
+      image->setCursor(*pointer);
+    else
+      image->unsetCursor();
+  }
+}
+
 void ThumbnailIndexWindow::keyPressEvent(QKeyEvent* event) {
   emit keyDown(virtualKeyFromQt(event->key()));
 }

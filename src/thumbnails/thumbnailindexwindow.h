@@ -4,10 +4,12 @@
 // given and reports clicks; the index decides what they mean.
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QImage>
 #include <QScrollBar>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "thumbnails/indexpages.h"
 
@@ -26,6 +28,11 @@ class ThumbnailIndexWindow : public QWidget {
   // Shows slot (1..16) with a thumbnail (stretched into it) and its caption.
   void showSlot(int slot, const QImage& thumbnail, const QString& caption);
   bool slotShown(int slot) const;
+
+  // Rotate mode: the window's own background, the strip's and the rotate check box's.
+  void paintRotateBackgrounds(const QColor& colour);
+  // The pointer over the sixteen thumbnail images; none: the default one.
+  void setThumbnailPointer(const std::optional<QCursor>& pointer);
 
   QWidget* thumbnailPanel;    // the page area
   QScrollBar* pageScrollBar;  // inside the page area; its value is the page shown

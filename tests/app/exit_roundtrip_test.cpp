@@ -21,7 +21,7 @@ Program& start(ProgramFixture& f) {
 }
 
 void chooseExit(Program& p, int button, const char* option) {
-  p.files->controls().selectExitOption(button);
+  p.files->controls().selectOption(OptionButton(int(OptionButton::OptionLeave) + button));
   p.files->WriteExitOptionsFile();
   p.state.ExitOption = exitNamed(option);
 }
@@ -77,8 +77,7 @@ TEST(ExitRoundTrip, StartsFromTheLastFolderAndClearsTheCacheOnce) {
   {
     Program& p = start(f);
     fixtures::writeAll(p.paths.dirInUse(), (other + "\r\n").toUtf8());
-    p.files->controls().OptionProgramFolder = false;
-    p.files->controls().OptionLastFolderUsed = true;
+    p.files->controls().selectOption(OptionButton::OptionLastFolderUsed);
     p.files->WriteStartupFolderFile();
     p.exit->ExitProgram();
   }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QMap>
+
 #include "app/mainwindow.h"
 #include "input/focusform.h"
 #include "slide/pagetemplates.h"
@@ -99,4 +102,62 @@ TEST(StartUp, ProgramFolderLosesAtMostTwoTrailingSeparators) {
   for (const Case& c : {Case{"/opt/kavel", "/opt/kavel"}, Case{"/opt/kavel/", "/opt/kavel"},
                         Case{"/opt/kavel///", "/opt/kavel/"}, Case{"/", ""}})
     EXPECT_EQ(trimProgramFolder(c.given), c.expected) << c.given;
+}
+
+namespace {
+// Every file of a folder and its subfolders, with its bytes.
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files[path] = fixtures::readAll(path);
+  }
+  return files;
+}
+}  // namespace
+
+// The settings start from the last folder used; the command line names a picture elsewhere.
+// This run shows that picture's folder from that picture on and remembers none of it.
+TEST(StartUp, NamedPictureOrFolderIsShownForThisRunOnly) {
+  ProgramFixture f;
+  const QString lastUsed = f.root.path() + "/last";
+  const QString named = f.root.path() + "/named";
+  QDir().mkpath(lastUsed);
+  QDir().mkpath(named);
+  savePicture(lastUsed, "only.jpg", {320, 240}, Qt::red);
+  for (const char* name : {"01-harbour.jpg", "03-garden.bmp", "05-valley.jpg", "06-dunes.bmp"})
+    savePicture(named, name, {320, 240}, Qt::blue);
+  {
+    Program& first = f.make();
+    first.startup->LoadMainWindow();
+    fixtures::writeAll(first.paths.dirInUse(), lastUsed.toUtf8() + "\r\n");
+    fixtures::writeAll(first.state.SettingsFolder + "/startupfolder.txt",
+                       "False\r\nTrue\r\n 0 \r\n");
+  }
+  QMap<QString, QByteArray> before = snapshot(f.root.path() + "/home");
+  before.insert(snapshot(f.programFolder + "/settings"));
+
+  struct Case {
+    OpenRequest request;
+    QString shown;
+    int index;
+  };
+  for (const Case& c :
+       {Case{{named + "/05-valley.jpg", false}, named + "/05-valley.jpg", 2},
+        Case{{named, true}, named + "/01-harbour.jpg", 0}, Case{{}, lastUsed + "/only.jpg", 0}}) {
+    f.program.reset();
+    Program& p = f.make(c.request);
+    p.startup->LoadMainWindow();
+    EXPECT_EQ(p.state.CurrentPicturePath, c.shown);
+    EXPECT_EQ(p.state.PictureIndex, c.index);
+    EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + c.shown.toLower());
+    EXPECT_EQ(p.state.LastFolderUsed, lastUsed) << "the folder in use stays as it was";
+  }
+  QMap<QString, QByteArray> after = snapshot(f.root.path() + "/home");
+  after.insert(snapshot(f.programFolder + "/settings"));
+  for (const QString& path : before.keys()) {
+    if (path.endsWith("basemainpicture.bmp")) continue;  // the slide itself
+    EXPECT_EQ(after.value(path), before.value(path)) << path.toStdString();
+  }
 }

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "dialogs/folderchoice.h"
 #include "dialogs/folderchooser.h"
+#include "settings/settingsfiles.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
 
@@ -63,6 +64,8 @@ struct ChooserFixture : fixtures::ProgramFixture {
   }
   // The help panel's "load other pictures", then the activation that showing brings.
   void open() {
+    s().ClickArmed = false;
+    program->files->ReadFolderInUseFile();
     choice().ShowFolderChooser();
     choice().FolderChooserActivated();
     waitForLists();

@@ -11,16 +11,10 @@ TEST(FolderChooser, OpensAtTheFolderInUseWithPicturesOnly) {
   ChooserFixture f;
   const QString folder = f.makeFolder("holiday", 2);
   f.recordFolderInUse(folder);
-  f.s().ScreensaverActive = true;
-  f.s().HelpPanelOpen = true;
-  f.program->mainWindow->showFlap(Flap::Help);
   f.open();
 
   FolderChooser& c = f.chooser();
   EXPECT_TRUE(c.isVisible());
-  EXPECT_FALSE(f.s().ScreensaverActive || f.s().HelpPanelOpen || f.s().ClickArmed);
-  EXPECT_FALSE(f.program->mainWindow->helpPanel->isVisible());
-  EXPECT_EQ(f.s().LastFolderUsed, folder);
   EXPECT_EQ(c.openFolder(), folder);
   EXPECT_TRUE(c.seePicsOption->isChecked());
   EXPECT_EQ(c.fileNames(), (QStringList{"pic1.jpg", "pic2.jpg"}));
@@ -98,4 +92,10 @@ TEST(FolderChooser, PreviewShowsPressedPicturesOnly) {
   EXPECT_EQ(c.previewImage->pixmap().cacheKey(), shown.cacheKey()) << "unreadable: unchanged";
   f.openFolder(folder + "/inner");
   EXPECT_TRUE(c.previewImage->pixmap().isNull()) << "another folder clears the preview";
+
+  f.openFolder(folder);
+  f.choice().FilePressed("pic2.jpg");
+  c.cancelButton->click();
+  f.open();
+  EXPECT_TRUE(c.previewImage->pixmap().isNull()) << "opening the dialog clears it too";
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/chooserfixture.h"
 #include "slide/pagetemplates.h"
+#include "thumbnails/thumbnailindexwindow.h"
 
 namespace {
 
@@ -18,10 +19,11 @@ struct AtRebuild {
 };
 
 void watchRebuild(ChooserFixture& f, AtRebuild& seen) {
-  f.choice().hooks().rebuildThumbnailIndex = [&f, &seen] {
-    ++f.indexRebuilds;
+  auto& rebuild = f.choice().hooks().rebuildThumbnailIndex;
+  rebuild = [&f, &seen, counted = rebuild] {
     seen = {f.s().PictureFolder, int(f.program->slide->pictureFiles.size()), f.s().Loading,
             f.program->mainWindow->PictureHourGlass->isVisible(), f.chooser().isVisible()};
+    counted();
   };
 }
 
@@ -30,7 +32,11 @@ void watchRebuild(ChooserFixture& f, AtRebuild& seen) {
 // "Select Dir" makes the open folder the picture folder, remembers it, empties the thumbnail
 // cache, shows the first picture and has the index rebuilt with the new list in place.
 TEST(SelectDir, TakesTheOpenFolder) {
-  for (const int pictures : {16, 17, 33, 0}) {
+  struct Case {
+    int pictures;
+    int indexPages;
+  };
+  for (const auto [pictures, indexPages] : {Case{16, 1}, Case{17, 2}, Case{33, 3}, Case{0, 1}}) {
     ChooserFixture f;
     const QString folder = f.makeFolder("chosen", pictures);
     const QString cache = f.programFolder + "/thumbnails";
@@ -54,6 +60,10 @@ TEST(SelectDir, TakesTheOpenFolder) {
     EXPECT_FALSE(s.Loading);
     EXPECT_FALSE(f.program->mainWindow->PictureHourGlass->isVisible());
     EXPECT_FALSE(f.chooser().isVisible());
+    EXPECT_EQ(s.ThumbFileCount, pictures);
+    EXPECT_EQ(s.ThumbScrollMax, indexPages);
+    EXPECT_EQ(s.ThumbScrollPos, 1);
+    EXPECT_EQ(f.program->thumbnailIndexWindow->pageScrollBar->maximum(), indexPages);
     EXPECT_EQ(fixtures::readAll(f.program->paths.dirInUse()), (folder + "\r\n").toUtf8());
     EXPECT_TRUE(QDir(cache).isEmpty());
     PageView* slide = f.program->mainWindow->slideView;

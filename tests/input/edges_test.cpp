@@ -129,7 +129,7 @@ TEST(Edges, ParkedCursorOpensNothingUntilItComesBack) {
 TEST(Edges, TimingWarningSuspendsTrackingAndHidesOnMove) {
   InputFixture f;
   f.mainWindow().transitionsPanel->show();
-  f.mainWindow().PictureTimingWarning->show();
+  f.mainWindow().transitionsForm->PictureTimingWarning->show();
   f.trackAt(0, 300);
   EXPECT_EQ(opened(f), None);
   f.program->edges->TimingWarningMouseMove();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "slide/pagetemplates.h"
+
 TEST(PageText, ToleratesCaseAndWhiteSpace) {
   const PageContent p = parsePage(
       "<html><head><meta  HTTP-EQUIV = \"page-enter\"\n content=\" RevealTrans( Duration = 2 ,\r\n"
@@ -33,4 +35,21 @@ TEST(PageText, IgnoresWhatItDoesNotUnderstand) {
 TEST(PageText, AddressForms) {
   EXPECT_EQ(pathFromAddress("file:///a/b.html"), "/a/b.html");
   EXPECT_EQ(pathFromAddress("/a/null.html"), "/a/null.html");
+}
+
+// The page writer puts the bitmap's path on a line of its own, so any character a folder name
+// can hold must come back whole, quotes included.
+TEST(PageText, TakesTheImagePathAsTheWholeLineItStandsOn) {
+  const QString folders[] = {
+      "/home/ann/say \"cheese\"", "/data/#1 100%",     "/data/ümlaut 日本語",
+      "/data/new\nline",          "/data/it's <here>", "/data/trailing ",
+  };
+  for (const QString& folder : folders) {
+    const QString bitmap = folder + "/basemainpicture.bmp";
+    EXPECT_EQ(parsePage(pageText(slideTransitionPart(24, 2), bitmap)).imagePath, bitmap)
+        << folder.toStdString();
+    EXPECT_EQ(parsePage(pageText({}, bitmap)).imagePath, bitmap) << folder.toStdString();
+  }
+  // Written on one line, a source ends at its closing quote.
+  EXPECT_EQ(parsePage("<img src=\"/a/b.bmp\">").imagePath, "/a/b.bmp");
 }

@@ -136,3 +136,16 @@ TEST(PageView, APageOfAnotherSizeDuringAnEffectPlaysAtTheViewsSize) {
               bitmap.width() > 200 ? QColor(Qt::green) : QColor(Qt::white));
   }
 }
+
+TEST(PageView, ShowsTheBitmapOfAFolderWhoseNameHoldsAQuote) {
+  PageViewFixture f;
+  const QString folder = f.dir.path() + "/say \"cheese\"";
+  QDir().mkpath(folder);
+  QImage image(200, 150, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  image.save(folder + "/basemainpicture.bmp", "BMP");
+  const QString page = folder + "/basemain.html";
+  fixtures::writeAll(page, pageText({}, folder + "/basemainpicture.bmp").toUtf8());
+  f.view.Navigate("file://" + page);
+  EXPECT_EQ(f.at(100, 75), QColor(Qt::darkGreen));
+}

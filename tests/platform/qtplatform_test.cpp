@@ -70,6 +70,7 @@ TEST(QtPlatform, AClickBetweenTwoLooksCountsOnceForItsButton) {
 TEST(QtPlatform, PressesInDialogsDoNotCountAndOthersCanBeForgotten) {
   QtPlatform platform;
   PageView view;
+  platform.readButtonsOf(&view);  // the slide's window, as the program sets it
   QWidget dialog(nullptr, Qt::Dialog);
   QPushButton ok("OK", &dialog);
   click(ok, Qt::LeftButton);

@@ -82,7 +82,8 @@ TEST_F(BadInputTest, HugeFilesAreReadFromTheirBeginningOnly) {
   huge(settings("surroundcolour.txt"), " 255 \r\n");
   huge(paths.dirInUse(), "");  // one line of zero bytes, longer than anything read
 
-  SettingsFiles files(state, paths);
+  ControlStates controls;
+  SettingsFiles files(state, paths, controls);
   files.ReadTimingFile();
   files.ReadTransitionsFile();
   files.ReadExitOptionsFile();
@@ -101,7 +102,8 @@ TEST_F(BadInputTest, SettingsFolderThatCannotBeWrittenReadsFallbacksAndWritesNot
   putFile(tmp.path() + "/plain", "x");
   state.SettingsFolder = tmp.path() + "/plain/settings";
   Paths blocked(tmp.path() + "/plain/data");
-  SettingsFiles files(state, blocked);
+  ControlStates controls;
+  SettingsFiles files(state, blocked, controls);
   files.ReadStartupFolderFile();
   files.ApplyStartupFolderChoice();
   files.ReadNoStretchFile();
@@ -123,7 +125,7 @@ TEST_F(BadInputTest, SettingsFolderThatCannotBeWrittenReadsFallbacksAndWritesNot
 
   // No settings folder chosen yet: nothing is written anywhere.
   State bare;
-  SettingsFiles unplaced(bare, blocked);
+  SettingsFiles unplaced(bare, blocked, controls);
   unplaced.ReadTimingFile();
   unplaced.ReadTransitionsFile();
   EXPECT_EQ(bare.SlideSeconds, 5);

@@ -1,5 +1,6 @@
 #include "settings/exithandler.h"
 
+#include "settings/probe.h"
 #include "settingsfixture.h"
 #include "support/enumnames.h"
 
@@ -11,6 +12,7 @@ class ExitHandlerTest : public SettingsFixture {
     putFile(settings("nostretch.txt"), "");  // made during the run
     putFile(backup() + "/timing.txt", "at start");
     putFile(backup() + "/exitoptions.txt", "True\r\nFalse\r\nFalse\r\n");
+    putFile(backupCompleteMark(backup()), "");  // taken whole at start
     putFile(paths.defaultSettings() + "/timing.txt", "default");
     putFile(paths.dirInUse(), "/pics\r\n");
   }
@@ -56,7 +58,8 @@ TEST_F(ExitHandlerTest, EachChoiceLeavesTheSettingsFolderAsPromised) {
     EXPECT_FALSE(endedBeforeUnload);
     EXPECT_TRUE(platform.ended);
     // The backup, the global defaults and the folder in use are never touched.
-    EXPECT_EQ(filesIn(backup()), (QStringList{"exitoptions.txt", "timing.txt"}));
+    EXPECT_EQ(filesIn(backup()),
+              (QStringList{".backup-complete", "exitoptions.txt", "timing.txt"}));
     EXPECT_EQ(fileBytes(paths.defaultSettings() + "/timing.txt"), QByteArray("default"));
     EXPECT_EQ(fileBytes(paths.dirInUse()), QByteArray("/pics\r\n"));
   }
@@ -64,10 +67,19 @@ TEST_F(ExitHandlerTest, EachChoiceLeavesTheSettingsFolderAsPromised) {
 
 TEST_F(ExitHandlerTest, RestoreWithAnEmptyBackupEmptiesTheSettings) {
   QDir(backup()).removeRecursively();
-  QDir().mkpath(backup());
+  putFile(backupCompleteMark(backup()), "");
   state.ExitOption = ExitChoice::RestorePrevious;
   exitProgram();
   EXPECT_TRUE(filesIn(state.SettingsFolder).isEmpty());
+  EXPECT_TRUE(platform.ended);
+}
+
+TEST_F(ExitHandlerTest, RestoreKeepsTheSettingsWhenTheBackupWasNotTakenWhole) {
+  QFile::remove(backupCompleteMark(backup()));
+  state.ExitOption = ExitChoice::RestorePrevious;
+  exitProgram();
+  EXPECT_EQ(filesIn(state.SettingsFolder), (QStringList{"nostretch.txt", "timing.txt"}));
+  EXPECT_EQ(fileBytes(settings("timing.txt")), QByteArray("now"));
   EXPECT_TRUE(platform.ended);
 }
 

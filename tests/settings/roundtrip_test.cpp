@@ -6,15 +6,15 @@
 namespace {
 
 // The settings a start with the factory defaults shows.
-void expectFactorySettings(const State& s, const SettingsControls& c) {
+void expectFactorySettings(const State& s, const ControlStates& c) {
   EXPECT_EQ(s.SlideSeconds, 5);
   EXPECT_EQ(s.TransitionSeconds, 2);
   EXPECT_EQ(s.SlideIntervalMs, 5000);
-  EXPECT_EQ(c.ListTimingIndex, 55);
+  EXPECT_EQ(c.selectedEntry(TimingList::ListTiming), 55);
   EXPECT_EQ(s.SelectedTransitionCount, 25);
   EXPECT_EQ(s.TransitionMode, TransitionPolicy::ScreensaverOnly);
   EXPECT_EQ(s.ExitOption, ExitChoice::Leave);
-  EXPECT_TRUE(c.OptionLeave);
+  EXPECT_TRUE(c.optionSelected(OptionButton::OptionLeave));
   EXPECT_EQ(s.StretchPictures, 1);
   EXPECT_EQ(s.HidePath, 0);
   EXPECT_EQ(s.SurroundColour, -1);
@@ -26,25 +26,23 @@ void expectFactorySettings(const State& s, const SettingsControls& c) {
 // What the user does during a run: the panels change state and controls, then write.
 void changeEverything(SettingsRun& run, const QString& exitOption, int exitButton) {
   State& s = run.state;
-  SettingsControls& c = run.files.controls();
+  ControlStates& c = run.controls;
   s.SlideSeconds = 9;
   s.TransitionSeconds = 4;
   run.files.WriteTimingFile();
-  c.CheckTransSelect.fill(0);
-  c.CheckTransSelect[3] = 1;
+  c.tickOnly({3});
   run.files.WriteTransitionsFile();
   run.files.ReadTransitionsFile();
-  c.selectTransOption(3);
+  c.selectOption(OptionButton::OptionTransNone);
   run.files.WriteTransOptionsFile();
   s.SurroundColour = 255;
   run.files.WriteSurroundColourFile();
   run.files.WriteBorderColourFile();  // never chosen: white
   run.files.SetNoStretchFile(true);
   run.files.SetHidePathFile(true);
-  c.OptionProgramFolder = false;
-  c.OptionLastFolderUsed = true;
+  c.selectOption(OptionButton::OptionLastFolderUsed);
   run.files.WriteStartupFolderFile();
-  c.selectExitOption(exitButton);
+  c.selectOption(OptionButton(int(OptionButton::OptionLeave) + exitButton));
   s.ExitOption = exitNamed(exitOption);
   run.files.WriteExitOptionsFile();
 }
@@ -75,8 +73,8 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
 
     SettingsRun first(paths, programFolder);
     first.startUp();
-    expectFactorySettings(first.state, first.files.controls());
-    EXPECT_TRUE(filesIn(Paths::programBackup(programFolder)).isEmpty());
+    expectFactorySettings(first.state, first.controls);
+    EXPECT_EQ(filesIn(Paths::programBackup(programFolder)), QStringList{".backup-complete"});
     changeEverything(first, c.exitOption, c.exitButton);
     putFile(thumbs() + "/a.jpg", "bmp");
     putFile(programFolder + "/a.jpg", "jpg");  // its picture: pruning at start keeps it
@@ -87,7 +85,7 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
     second.startUp();
     const State& s = second.state;
     if (!c.changesKept) {
-      expectFactorySettings(s, second.files.controls());
+      expectFactorySettings(s, second.controls);
       EXPECT_EQ(filesIn(thumbs()), QStringList{"a.jpg"});
       continue;
     }
@@ -109,7 +107,7 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
               QByteArray("False\r\nTrue\r\n 0 \r\n"));
     // The second start backed up what the first run left.
     EXPECT_EQ(filesIn(Paths::programBackup(programFolder)),
-              filesIn(Paths::programSettings(programFolder)));
+              QStringList{".backup-complete"} + filesIn(Paths::programSettings(programFolder)));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "settings/settingsfiles.h"
 
 #include "settingsfixture.h"
+#include "support/controlstates.h"
 #include "support/enumnames.h"
 
 namespace {
@@ -9,7 +10,10 @@ const QByteArray kMissing = "<missing>";
 
 class SettingsFilesTest : public SettingsFixture {
  protected:
-  SettingsFilesTest() { useProgramProfile(); }
+  SettingsFilesTest() {
+    useProgramProfile();
+    files.hooks().PointFolderChooser = [this](const QString& folder) { chooserFolder = folder; };
+  }
 
   // Puts content in place as the named settings file; kMissing leaves it absent.
   void place(const QString& name, const QByteArray& content) {
@@ -17,8 +21,9 @@ class SettingsFilesTest : public SettingsFixture {
     if (content != kMissing) putFile(settings(name), content);
   }
 
-  SettingsFiles files{state, paths};
-  SettingsControls& controls = files.controls();
+  ControlStates controls;
+  SettingsFiles files{state, paths, controls};
+  QString chooserFolder;  // where the folder chooser's hidden lists were pointed
 };
 
 TEST_F(SettingsFilesTest, WritersStoreTheExactLines) {
@@ -27,23 +32,21 @@ TEST_F(SettingsFilesTest, WritersStoreTheExactLines) {
   files.WriteTimingFile();
   EXPECT_EQ(fileBytes(settings("timing.txt")), QByteArray(" 12 \r\n 3 \r\n"));
 
-  controls.CheckTransSelect.fill(0);
-  controls.CheckTransSelect[0] = controls.CheckTransSelect[24] = 1;
+  controls.tickOnly({0, 24});
   files.WriteTransitionsFile();
   EXPECT_EQ(fileBytes(settings("transitions.txt")),
             " 1 \r\n" + QByteArray(" 0 \r\n").repeated(23) + " 1 \r\n");
 
-  controls.selectTransOption(2);
+  controls.selectOption(OptionButton::OptionTransSlidesOnly);
   files.WriteTransOptionsFile();
   EXPECT_EQ(fileBytes(settings("transoptions.txt")),
             QByteArray("False\r\nFalse\r\nTrue\r\nFalse\r\n"));
 
-  controls.selectExitOption(1);
+  controls.selectOption(OptionButton::OptionRestorePrevious);
   files.WriteExitOptionsFile();
   EXPECT_EQ(fileBytes(settings("exitoptions.txt")), QByteArray("False\r\nTrue\r\nFalse\r\n"));
 
-  controls.OptionProgramFolder = false;
-  controls.OptionLastFolderUsed = true;
+  controls.selectOption(OptionButton::OptionLastFolderUsed);
   files.WriteStartupFolderFile();
   EXPECT_EQ(state.ClearThumbsOnStart, 1);
   EXPECT_EQ(fileBytes(settings("startupfolder.txt")), QByteArray("False\r\nTrue\r\n 1 \r\n"));
@@ -111,8 +114,9 @@ TEST_F(SettingsFilesTest, TimingReaderTakesValuesOrFallsBackAndRewrites) {
     EXPECT_EQ(state.SlideSeconds, c.slide);
     EXPECT_EQ(state.TransitionSeconds, c.transition);
     EXPECT_EQ(state.SlideIntervalMs, 1000 * c.slide);
-    EXPECT_EQ(controls.ListTimingIndex, c.slideIndex);
-    EXPECT_EQ(controls.ListTransitionTimingIndex, c.transitionIndex);
+    EXPECT_EQ(controls.selectedEntry(TimingList::ListTiming), c.slideIndex);
+    EXPECT_EQ(controls.selectedEntry(TimingList::ListTransitionTiming), c.transitionIndex);
+    EXPECT_EQ(controls.entries(TimingList::ListTransitionTiming), timingListEntries());
     EXPECT_EQ(fileBytes(settings("timing.txt")), c.after);
   }
   EXPECT_EQ(timingListEntries().size(), 60);
@@ -165,8 +169,8 @@ TEST_F(SettingsFilesTest, TransitionsReaderTicksBoxesAndFillsTheSelection) {
     QString ticked;
     std::vector<int> selected;
     for (int k = 0; k < 25; ++k) {
-      ticked += QChar('0' + controls.CheckTransSelect[k]);
-      if (controls.CheckTransSelect[k] == 1) selected.push_back(k);
+      ticked += controls.transitionTicked(k) ? '1' : '0';
+      if (controls.transitionTicked(k)) selected.push_back(k);
     }
     EXPECT_EQ(ticked, c.ticked);
     ASSERT_EQ(state.SelectedTransitionCount, static_cast<int>(selected.size()));
@@ -203,13 +207,15 @@ TEST_F(SettingsFilesTest, OptionReadersPickTheFirstTrueLineOrKeepTheDesignState)
   for (const Case& c : trans) {
     SCOPED_TRACE(c.name);
     place("transoptions.txt", c.content);
-    controls = SettingsControls();
+    controls = ControlStates();
     state.TransitionMode = TransitionPolicy::Unset;
     files.ReadTransOptionsFile();
     EXPECT_EQ(state.TransitionMode, policyNamed(c.mode));
-    const bool on[] = {controls.OptionTransScreensaverOnly, controls.OptionTransBoth,
-                       controls.OptionTransSlidesOnly, controls.OptionTransNone};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(on[i], i == c.selected) << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(
+          controls.optionSelected(OptionButton(int(OptionButton::OptionTransScreensaverOnly) + i)),
+          i == c.selected)
+          << i;
   }
 
   const Case exits[] = {
@@ -222,12 +228,14 @@ TEST_F(SettingsFilesTest, OptionReadersPickTheFirstTrueLineOrKeepTheDesignState)
   for (const Case& c : exits) {
     SCOPED_TRACE(c.name);
     place("exitoptions.txt", c.content);
-    controls = SettingsControls();
+    controls = ControlStates();
     state.ExitOption = ExitChoice::Unset;
     files.ReadExitOptionsFile();
     EXPECT_EQ(state.ExitOption, exitNamed(c.mode));
-    const bool on[] = {controls.OptionLeave, controls.OptionRestorePrevious, controls.OptionClear};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(on[i], i == c.selected) << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(controls.optionSelected(OptionButton(int(OptionButton::OptionLeave) + i)),
+                i == c.selected)
+          << i;
   }
 }
 
@@ -251,13 +259,12 @@ TEST_F(SettingsFilesTest, StartupFolderReaderChoosesTheFolderAndTheCacheClearing
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     place("startupfolder.txt", c.content);
-    controls.OptionProgramFolder = false;
-    controls.OptionLastFolderUsed = true;
+    controls.selectOption(OptionButton::OptionLastFolderUsed);
     state.StartFromLastFolder = 1;
     state.ClearThumbsOnStart = 1;
     files.ReadStartupFolderFile();
-    EXPECT_EQ(controls.OptionProgramFolder, c.programFolderOn);
-    EXPECT_EQ(controls.OptionLastFolderUsed, !c.programFolderOn);
+    EXPECT_EQ(controls.optionSelected(OptionButton::OptionProgramFolder), c.programFolderOn);
+    EXPECT_EQ(controls.optionSelected(OptionButton::OptionLastFolderUsed), !c.programFolderOn);
     EXPECT_EQ(state.StartFromLastFolder, c.startFromLast);
     EXPECT_EQ(state.ClearThumbsOnStart, c.clearThumbs);
   }
@@ -277,7 +284,7 @@ TEST_F(SettingsFilesTest, StartupChoiceEmptiesTheCacheOnceAndTakesTheLastFolder)
   EXPECT_EQ(fileBytes(settings("startupfolder.txt")), QByteArray("False\r\nTrue\r\n 0 \r\n"));
   EXPECT_EQ(state.LastFolderUsed, "/home/ann/holiday pics");
   EXPECT_EQ(state.PictureFolder, "/home/ann/holiday pics");
-  EXPECT_EQ(controls.FolderChooserFolder, "/home/ann/holiday pics");
+  EXPECT_EQ(chooserFolder, "/home/ann/holiday pics");
 
   // The next start leaves the cache alone.
   putFile(thumbs + "/c.jpg", "bmp");
@@ -298,13 +305,13 @@ TEST_F(SettingsFilesTest, FolderInUseReaderKeepsOrRecreatesTheFile) {
   files.ReadFolderInUseFile();
   EXPECT_EQ(fileBytes(paths.dirInUse()), QByteArray());
   EXPECT_EQ(state.LastFolderUsed, "");
-  EXPECT_EQ(controls.FolderChooserFolder, "");
+  EXPECT_EQ(chooserFolder, "");
 
   // The first line whole, spaces and commas included.
   putFile(paths.dirInUse(), "/pics/a, b \r\n/other\r\n");
   files.ReadFolderInUseFile();
   EXPECT_EQ(state.LastFolderUsed, "/pics/a, b ");
-  EXPECT_EQ(controls.FolderChooserFolder, "/pics/a, b ");
+  EXPECT_EQ(chooserFolder, "/pics/a, b ");
   EXPECT_EQ(fileBytes(paths.dirInUse()), QByteArray("/pics/a, b \r\n/other\r\n"));
 
   // Unreadable: the last folder read stays and the file is not recreated.
@@ -326,8 +333,8 @@ TEST_F(SettingsFilesTest, FlagFilesCountByPresence) {
   files.ReadNoStretchFile();
   files.ReadHidePathFile();
   EXPECT_EQ(state.StretchPictures, 1);
-  EXPECT_TRUE(controls.OptionStretchYes);
-  EXPECT_FALSE(controls.OptionStretchNo);
+  EXPECT_TRUE(controls.optionSelected(OptionButton::OptionStretchYes));
+  EXPECT_FALSE(controls.optionSelected(OptionButton::OptionStretchNo));
   EXPECT_EQ(state.HidePath, 0);
   EXPECT_EQ(cleared, 0);
 
@@ -337,8 +344,8 @@ TEST_F(SettingsFilesTest, FlagFilesCountByPresence) {
   files.ReadNoStretchFile();
   files.ReadHidePathFile();
   EXPECT_EQ(state.StretchPictures, 0);
-  EXPECT_FALSE(controls.OptionStretchYes);
-  EXPECT_TRUE(controls.OptionStretchNo);
+  EXPECT_FALSE(controls.optionSelected(OptionButton::OptionStretchYes));
+  EXPECT_TRUE(controls.optionSelected(OptionButton::OptionStretchNo));
   EXPECT_EQ(state.HidePath, 1);
   EXPECT_EQ(cleared, 1);
 }

@@ -48,7 +48,7 @@ TEST_F(SettingsStoreTest, FirstStartBuildsTreeSeedsDefaultsAndFillsSettings) {
   expectFactoryFiles(paths.defaultSettings());
   EXPECT_EQ(filesIn(state.SettingsFolder), kFactoryNames);
   expectFactoryFiles(state.SettingsFolder);
-  EXPECT_TRUE(filesIn(Paths::programBackup(programFolder)).isEmpty());
+  EXPECT_EQ(filesIn(Paths::programBackup(programFolder)), QStringList{".backup-complete"});
   EXPECT_EQ(platform.beeps, 0);
 }
 
@@ -65,16 +65,21 @@ TEST_F(SettingsStoreTest, ProgramFolderThatCannotBeWrittenGivesTheCdProfile) {
   putFile(paths.cdSettings() + "/timing.txt", " 9 \r\n 3 \r\n");
   putFile(paths.cdBackup() + "/stale.txt", "old");
   store.BackUpSettings();
-  EXPECT_EQ(filesIn(paths.cdBackup()), QStringList{"timing.txt"});
+  EXPECT_EQ(filesIn(paths.cdBackup()), (QStringList{".backup-complete", "timing.txt"}));
   EXPECT_EQ(fileBytes(paths.cdBackup() + "/timing.txt"), QByteArray(" 9 \r\n 3 \r\n"));
 }
 
-TEST_F(SettingsStoreTest, ProbeFileThatCannotBeMadeGivesTheCdProfile) {
-  // A folder named "test" in the program folder stops the probe file.
-  QDir().mkpath(programFolder + "/test");
+TEST_F(SettingsStoreTest, ProbeNeverTouchesAFileThatWasThere) {
+  // The user's own "test" file and a folder named "test1" stay as they are; the probe makes
+  // and removes a file of its own.
+  putFile(programFolder + "/test", "the user's notes");
+  QDir().mkpath(programFolder + "/test1");
   store.ChooseSettingsLocation();
-  EXPECT_EQ(state.UsingCdSettings, 1);
-  EXPECT_EQ(state.SettingsFolder, paths.cdSettings());
+  EXPECT_EQ(state.UsingCdSettings, 0);
+  EXPECT_EQ(state.SettingsFolder, programFolder + "/settings");
+  EXPECT_EQ(fileBytes(programFolder + "/test"), QByteArray("the user's notes"));
+  EXPECT_TRUE(QFileInfo(programFolder + "/test1").isDir());
+  EXPECT_EQ(filesIn(programFolder), QStringList{"test"});
 }
 
 TEST_F(SettingsStoreTest, BackupReplacesTheBackupFolderWithEveryListedSettingsFile) {
@@ -86,7 +91,7 @@ TEST_F(SettingsStoreTest, BackupReplacesTheBackupFolderWithEveryListedSettingsFi
   putFile(settings("notes.dat"), "any extension");
   putFile(settings(".hidden"), "left out");
   store.BackUpSettings();
-  EXPECT_EQ(filesIn(backup), (QStringList{"notes.dat", "timing.txt"}));
+  EXPECT_EQ(filesIn(backup), (QStringList{".backup-complete", "notes.dat", "timing.txt"}));
   EXPECT_EQ(fileBytes(backup + "/timing.txt"), QByteArray(" 7 \r\n 2 \r\n"));
   EXPECT_EQ(fileBytes(backup + "/notes.dat"), QByteArray("any extension"));
 }
@@ -206,4 +211,27 @@ TEST_F(SettingsStoreTest, NothingIsTouchedWhenFoldersCannotBeWrittenOrAreUnknown
   store3.ApplyGlobalDefaults();
   EXPECT_EQ(bare.UsingCdSettings, 1);
   EXPECT_TRUE(bare.SettingsFolder.startsWith(blocked.cdRoot())) << "never a folder at the root";
+}
+
+// The readers read 64 KiB at most: a larger file (say a sparse file of hundreds of megabytes)
+// counts as absent, and no copy of it is made at start or as a default.
+TEST_F(SettingsStoreTest, FilesLargerThanTheReadersReadAreNeverCopied) {
+  useProgramProfile();
+  const QString backup = Paths::programBackup(programFolder);
+  putFile(settings("timing.txt"), " 7 \r\n 2 \r\n");
+  putFile(settings("limit.txt"), QByteArray(64 * 1024, ' '));
+  putFile(settings("huge.txt"), "");
+  ASSERT_TRUE(QFile::resize(settings("huge.txt"), 300LL * 1024 * 1024));  // sparse
+  putFile(backup + "/huge.txt", "from the last start");
+
+  store.BackUpSettings();
+  EXPECT_EQ(filesIn(backup), (QStringList{".backup-complete", "limit.txt", "timing.txt"}));
+  store.SetAsGlobalDefault();
+  EXPECT_EQ(filesIn(paths.defaultSettings()), (QStringList{"limit.txt", "timing.txt"}));
+
+  QDir(state.SettingsFolder).removeRecursively();
+  QDir().mkpath(state.SettingsFolder);
+  ASSERT_TRUE(QFile::resize(paths.defaultSettings() + "/limit.txt", 64 * 1024 + 1));
+  store.ApplyGlobalDefaults();
+  EXPECT_EQ(filesIn(state.SettingsFolder), QStringList{"timing.txt"});
 }

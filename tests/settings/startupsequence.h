@@ -1,30 +1,49 @@
 #pragma once
-// One run of the whole program over the same folders, as far as the settings go: the real
-// start-up reads them, the real exit applies the exit choice.
+// One run of the program as far as the settings go: fresh state and objects over the same
+// folders, the start-up calls in the program's order, and the exit.
 
-#include "app/mainwindow.h"
-#include "app/program.h"
-#include "app/startup.h"
 #include "core/paths.h"
 #include "core/state.h"
+#include "dialogs/reminderdialog.h"
 #include "platform/scriptedplatform.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
+#include "support/controlstates.h"
 
 struct SettingsRun {
-  SettingsRun(const Paths& paths, const QString& programFolder)
-      : program(platform, paths, programFolder) {}
+  SettingsRun(const Paths& paths, const QString& programFolder) : paths(paths) {
+    state.ProgramFolder = programFolder;
+    state.PictureFolder = programFolder;
+  }
 
   void startUp() {
-    program.startup->LoadMainWindow();
-    program.mainWindow->mouseTimer.stop();  // the tests change settings by hand
+    state.Loading = 1;
+    store.CreateDataFolders();
+    store.ChooseSettingsLocation();
+    state.DefaultSettingsFolder = paths.defaultSettings();
+    store.BackUpSettings();
+    store.WriteFactoryDefaults();
+    store.ApplyGlobalDefaults();
+    files.ReadStartupFolderFile();
+    files.ApplyStartupFolderChoice();
+    files.ReadNoStretchFile();
+    files.ReadSurroundColourFile();
+    files.ReadBorderColourFile();
+    files.ReadHidePathFile();
+    files.ReadTransOptionsFile();
+    files.ReadExitOptionsFile();
+    files.ReadTimingFile();
+    files.ReadTransitionsFile();
+    state.Loading = 0;
   }
-  void exitProgram() { program.exit->ExitProgram(); }
 
+  void exitProgram() { ExitHandler(state, platform, paths).ExitProgram(); }
+
+  const Paths& paths;
+  State state;
   ScriptedPlatform platform;
-  Program program;
-  State& state = program.state;
-  SettingsStore& store = *program.store;
-  SettingsFiles& files = *program.files;
+  SettingsStore store{state, platform, paths};
+  ControlStates controls;
+  SettingsFiles files{state, paths, controls};
 };

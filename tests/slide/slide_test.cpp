@@ -8,6 +8,7 @@
 #include "slide/pagetemplates.h"
 #include "support/enumnames.h"
 #include "support/fixtures.h"
+#include "support/fulldisk.h"
 
 using fixtures::ProgramFixture;
 using fixtures::savePicture;
@@ -293,4 +294,63 @@ TEST(Navigation, StepPlaysItsEffectToTheEnd) {
   EXPECT_EQ(half.pixel(5, y), end.pixel(5, y));
   EXPECT_EQ(half.pixel(half.width() - 5, y), before.pixel(half.width() - 5, y));
   EXPECT_NE(end.pixel(half.width() / 2 - 100, y), before.pixel(half.width() / 2 - 100, y));
+}
+
+// A data folder that fills up during the show: the slide page and bitmap cannot be written,
+// yet every step shows its own picture with its effect, never an empty page or the previous
+// picture under the new caption. The files on disk stay whole.
+TEST(PageWriter, AFullDataFolderShowsTheNewSlideFromMemory) {
+  SlideFixture f;
+  State& s = f.state();
+  PageView* view = f.program->mainWindow->slideView;
+  qint64 clock = 0;
+  view->setClock([&clock] { return clock; });
+  const QString red = savePicture(f.programFolder, "red.jpg", {640, 480}, Qt::red);
+  const QString green = savePicture(f.programFolder, "green.bmp", {640, 480}, Qt::green, "BMP");
+  const QString exact = savePicture(f.programFolder, "exact.jpg", {776, 572}, Qt::blue);
+  f.present(red);
+  const QByteArray page = fixtures::readAll(f.program->paths.slidePage());
+  const QByteArray bitmap = fixtures::readAll(f.program->paths.slidePicture());
+  auto centre = [&] { return view->currentFrame().pixel(386, 286); };
+  ASSERT_TRUE(sameColour(centre(), Qt::red));
+
+  s.UseTransition = 1;
+  s.SelectedTransitionCount = 1;
+  s.SelectedTransitions[1] = 24;
+  s.TransitionSeconds = 2;
+  {
+    WritesFail full;
+    f.present(green);
+  }
+  EXPECT_EQ(view->playingEffect(), 24) << "the effect the page would have carried";
+  clock = 2000;
+  EXPECT_TRUE(sameColour(centre(), Qt::green));
+
+  s.UseTransition = 0;
+  s.StretchPictures = 0;  // a picture as large as the slide area is copied, not composed
+  {
+    WritesFail full;
+    f.present(exact);
+  }
+  EXPECT_TRUE(sameColour(centre(), Qt::blue));
+  EXPECT_EQ(fixtures::readAll(f.program->paths.slidePage()), page);
+  EXPECT_EQ(fixtures::readAll(f.program->paths.slidePicture()), bitmap);
+
+  {
+    WritesFail full;
+    f.slide->ShowBlankPage();
+  }
+  EXPECT_EQ(view->currentFrame().pixelColor(386, 286), QColor(Qt::white));
+}
+
+TEST(PageWriter, AFullTmpfsDataFolderShowsTheNewSlideFromMemory) {
+  SlideFixture f;
+  const QString green = savePicture(f.programFolder, "green.jpg", {640, 480}, Qt::green);
+  SmallDisk disk(f.program->paths.dataFolder());
+  SKIP_UNLESS_MOUNTED(disk);
+  disk.fill();
+  f.present(green);
+  EXPECT_TRUE(
+      sameColour(f.program->mainWindow->slideView->currentFrame().pixel(386, 286), Qt::green));
+  EXPECT_FALSE(QFileInfo::exists(f.program->paths.slidePage()));
 }

@@ -2,17 +2,38 @@
 // Shared test fixtures: temporary folders, pictures made on the spot, and a whole program
 // wired to a scripted platform.
 
+#include <ftw.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
 #include "app/program.h"
 #include "platform/scriptedplatform.h"
 
 namespace fixtures {
+
+// Takes every name the writability probe may try in folder, so that the program settles on
+// the CD profile although the folder itself can be written.
+inline void takeProbeNames(const QString& folder) {
+  QDir().mkpath(folder + "/test");
+  for (int n = 1; n < 100; ++n) QDir().mkpath(folder + QString("/test%1").arg(n));
+}
+
+// A temporary folder that also goes when it holds names Qt cannot spell (bytes that are not
+// UTF-8), FIFOs or sockets: removed with the system's own calls.
+struct ScratchDir : QTemporaryDir {
+  ~ScratchDir() {
+    ::nftw(
+        QFile::encodeName(path()).constData(),
+        [](const char* entry, const struct stat*, int, FTW*) { return ::remove(entry); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+  }
+};
 
 inline QByteArray readAll(const QString& path) {
   QFile f(path);
@@ -76,13 +97,13 @@ struct ProgramFixture {
     QDir().mkpath(dataHome);
     QDir().mkpath(programFolder);
   }
-  Program& make() {
+  Program& make(OpenRequest opened = {}) {
     if (!remindAtStart) {
       const Paths paths(dataHome);
       QDir().mkpath(paths.dataFolder());
       writeAll(paths.reminderFlag(), {});
     }
-    program = std::make_unique<Program>(platform, Paths(dataHome), programFolder);
+    program = std::make_unique<Program>(platform, Paths(dataHome), programFolder, opened);
     return *program;
   }
   State& state() { return program->state; }

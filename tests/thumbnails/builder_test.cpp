@@ -99,7 +99,7 @@ TEST(ThumbnailBuilder, PicturesThatGetNoThumbnailDoNotHoldBackTheRest) {
 
 TEST(ThumbnailBuilder, MakesNothingWithoutACache) {
   ProgramFixture f;
-  QDir().mkpath(f.programFolder + "/test");  // the probe file cannot be made: CD profile
+  fixtures::takeProbeNames(f.programFolder);  // the probe finds no name: CD profile
   savePicture(f.programFolder, "a.jpg", {640, 480}, Qt::red);
   Program& p = f.make();
   ASSERT_TRUE(p.startup->LoadMainWindow());

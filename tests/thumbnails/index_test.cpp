@@ -184,7 +184,7 @@ TEST(ThumbnailIndex, ClicksSelectOrCloseAndRotateModeKeepsTheWindowOpen) {
 
 TEST(ThumbnailIndex, NoCacheOnTheCdProfileAndNothingWrittenElsewhere) {
   ProgramFixture f;
-  QDir().mkpath(f.programFolder + "/test");  // the probe file cannot be made: CD profile
+  fixtures::takeProbeNames(f.programFolder);  // the probe finds no name: CD profile
   savePicture(f.programFolder, "a.jpg", {640, 480}, Qt::red);
   Program& p = start(f);
   ASSERT_TRUE(p.state.UsingCdSettings);

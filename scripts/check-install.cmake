@@ -1,0 +1,33 @@
+# Installs into a scratch prefix and checks that every file lands where the desktop looks:
+# the program in bin/, the entry in share/applications/, the icons in the hicolor theme.
+# cmake -DBUILD_DIR=build -DSOURCE_DIR=. -P scripts/check-install.cmake
+set(prefix ${BUILD_DIR}/install-check)
+file(REMOVE_RECURSE ${prefix})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+  RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+set(expected bin/kavel share/applications/kavel.desktop share/icons/hicolor/scalable/apps/kavel.svg)
+foreach(size 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256)
+  list(APPEND expected share/icons/hicolor/${size}/apps/kavel.png)
+endforeach()
+foreach(file ${expected})
+  if(NOT EXISTS ${prefix}/${file})
+    message(FATAL_ERROR "missing after install: ${file}")
+  endif()
+endforeach()
+# Nothing but those: the program needs no file of its own beside it.
+file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
+list(LENGTH installed count)
+list(LENGTH expected wanted)
+if(NOT count EQUAL wanted)
+  message(FATAL_ERROR "installed ${count} files, expected ${wanted}: ${installed}")
+endif()
+# The program and the entry agree on the command and the icon name.
+file(READ ${prefix}/share/applications/kavel.desktop entry)
+if(NOT entry MATCHES "\nExec=kavel %f\n" OR NOT entry MATCHES "\nIcon=kavel\n")
+  message(FATAL_ERROR "the entry does not run kavel with its icon")
+endif()
+file(REMOVE_RECURSE ${prefix})

@@ -1,0 +1,18 @@
+#include "app/startpoint.h"
+
+#include <QFileInfo>
+
+StartPoint chooseStartPoint(const QString& settingsFolder, const OpenRequest& request,
+                            const std::function<QStringList(const QString&)>& listPictures) {
+  if (!request.any()) return {settingsFolder, 0};
+  if (request.isFolder) return {request.path, 0};
+  const QFileInfo picture(request.path);
+  const QString folder = picture.path();
+  const int index = listPictures ? int(listPictures(folder).indexOf(picture.fileName())) : -1;
+  return {folder, std::max(index, 0)};
+}
+
+QString programFolderFor(const QString& executableFolder, const Paths& paths) {
+  if (QFileInfo(executableFolder).fileName() == "bin") return paths.userProgramFolder();
+  return executableFolder;
+}

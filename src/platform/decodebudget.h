@@ -1,0 +1,30 @@
+#pragma once
+// How much memory decoding one picture may take. It is decided from the header, before
+// anything large is allocated: a picture whose decode would need more counts as unreadable,
+// so no file of a few bytes can make the program take gigabytes.
+
+#include <QSize>
+#include <QtGlobal>
+
+// Qt decodes BMP, GIF and PNG whole, 32 bits a pixel, before reducing them. Its own image
+// allocation limit (128 MB by default) holds for the whole process, so it is left as it is and
+// these pictures are held to the same figure here, one reader at a time.
+inline constexpr qint64 kWholeDecodeBudget = 128LL * 1024 * 1024;
+
+// A JPEG of several scans (a progressive one) keeps the coefficients of the whole picture in
+// memory while it decodes, at any output scale: 2 bytes for each sample, about 3 bytes a pixel
+// for a camera's 4:2:0 photo, 6 for 4:4:4. This budget takes a 48-megapixel 4:2:0 or 4:2:2
+// photo and keeps the program under 400 MB on a full-HD screen.
+inline constexpr qint64 kJpegBufferBudget = 256LL * 1024 * 1024;
+
+// Turning a picture for good needs it whole, at full size: a deliberate act on one picture,
+// held to the size guard's worst ordinary case of about 130 megapixels.
+inline constexpr qint64 kFullSizeDecodeBudget = 512LL * 1024 * 1024;
+
+// The bytes a whole decode of a picture of this size takes.
+inline qint64 wholeDecodeBytes(QSize size) {
+  return qint64(qMax(size.width(), 0)) * qMax(size.height(), 0) * 4;
+}
+inline bool wholeDecodeFits(QSize size) {
+  return wholeDecodeBytes(size) <= kWholeDecodeBudget;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Every file the program writes is whole or not at all: it is written under a temporary name
+// beside its place, every write and the final flush are checked, and only then does it take
+// the place of the old file. On any failure (a full disk, a folder that cannot be written)
+// the old file stays as it was and the failure is logged.
+
+#include <QByteArrayView>
+#include <QIODevice>
+#include <QString>
+#include <functional>
+
+// Writes the content into the device; false when a write fell short.
+using ContentWriter = std::function<bool(QIODevice&)>;
+
+bool writeWhole(const QString& path, const ContentWriter& write);
+bool writeWhole(const QString& path, QByteArrayView bytes);
+
+// One write whose whole length was taken.
+bool writeAll(QIODevice& device, QByteArrayView bytes);
+
+// Copies the regular file source over target, whole or not at all. A source larger than
+// maxBytes is not copied.
+bool copyWhole(const QString& source, const QString& target, qint64 maxBytes);

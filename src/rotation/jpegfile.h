@@ -1,0 +1,20 @@
+#pragma once
+// Writing a turned picture to its file without ever leaving the folder without a picture.
+
+#include <QImage>
+#include <QString>
+
+#include "platform/jpegencode.h"
+
+enum class JpegFileOutcome {
+  Written,
+  CannotCreate,  // no file could be made in the folder: nothing was written
+  WriteFailed,   // the writing or the final replacement failed: the folder is as it was
+};
+
+// Writes the picture as a JPEG at path, whole or not at all: the bytes go to a temporary file
+// in the same folder, which takes the place of path only once complete and on disk, so the
+// file at path is either the old one or the new one, never a part of either. The new file gets
+// the permissions of likeFile (and its owner and group, where we may give them).
+JpegFileOutcome writeJpegFile(const QString& path, const QImage& picture, JpegSettings settings,
+                              const QString& likeFile);

@@ -1,0 +1,18 @@
+#include "slide/keepawake.h"
+
+#include "platform/platform.h"
+
+void KeepAwake::Follow(bool showRunning) {
+  if (showRunning == running_) return;
+  running_ = showRunning;
+  if (running_) {
+    inhibited_ = platform_.screenSaver().inhibit();
+  } else if (inhibited_) {
+    platform_.screenSaver().uninhibit();
+    inhibited_ = false;
+  }
+}
+
+void KeepAwake::AutomaticStep() {
+  if (!inhibited_) platform_.screenSaver().resetIdleTimer();
+}

@@ -1,0 +1,98 @@
+#include "app/commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "app/startpoint.h"
+#include "support/fixtures.h"
+
+TEST(CommandLine, AnswersRefusesOrOpens) {
+  QTemporaryDir root;
+  const QString folder = root.path() + "/Holiday 2024";
+  QDir().mkpath(folder);
+  const QString picture = fixtures::savePicture(folder, "05-valley.jpg", {64, 48}, Qt::green);
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(root.path());  // relative paths are taken from here
+
+  struct Case {
+    QStringList args;
+    std::optional<int> exit;  // none: the program runs
+    const char* outHas;
+    const char* err;
+    QString openPath;
+    bool openIsFolder;
+  };
+  const Case cases[] = {
+      {{}, {}, "", "", "", false},
+      {{folder}, {}, "", "", folder, true},
+      {{"Holiday 2024/"}, {}, "", "", folder, true},
+      {{"./Holiday 2024/../Holiday 2024/05-valley.jpg"}, {}, "", "", picture, false},
+      {{"--", "Holiday 2024"}, {}, "", "", folder, true},
+      {{root.path() + "/missing"}, 2, "", "no such folder or picture", "", false},
+      {{""}, 2, "", "no such folder or picture", "", false},
+      {{folder, picture}, 2, "", "give one folder or picture", "", false},
+      {{"--frobnicate"}, 2, "", "Unknown option 'frobnicate'", "", false},
+      {{"-x", folder}, 2, "", "Unknown option 'x'", "", false},
+      {{"--help"}, 0, "[FOLDER | PICTURE]", "", "", false},
+      {{"-h", "--frobnicate"}, 2, "", "Unknown option", "", false},
+      {{"-h", root.path() + "/missing"}, 0, "--version", "", "", false},
+      {{"--version"}, 0, "kavel 1.0.0\n", "", "", false},
+      {{"-v"}, 0, "kavel ", "", "", false},
+  };
+  for (const Case& c : cases) {
+    const CommandLineAnswer a = readCommandLine(QStringList{"kavel"} + c.args);
+    const QString what = c.args.join(' ');
+    EXPECT_EQ(a.exitStatus, c.exit) << what.toStdString();
+    if (c.exit == 0) {
+      EXPECT_TRUE(a.out.contains(c.outHas)) << what.toStdString() << "\n" << a.out.toStdString();
+      EXPECT_TRUE(a.err.isEmpty()) << what.toStdString();
+    }
+    if (c.exit == 2) {
+      EXPECT_TRUE(a.err.startsWith("kavel: ")) << a.err.toStdString();
+      EXPECT_TRUE(a.err.contains(c.err)) << a.err.toStdString();
+      EXPECT_EQ(a.err.count('\n'), 1) << "one line: " << a.err.toStdString();
+      EXPECT_TRUE(a.out.isEmpty());
+    }
+    EXPECT_EQ(a.open.path, c.openPath) << what.toStdString();
+    EXPECT_EQ(a.open.isFolder, c.openIsFolder) << what.toStdString();
+  }
+  QDir::setCurrent(previous);
+}
+
+TEST(StartPoint, FolderAndFirstPicture) {
+  const QStringList inHoliday{"01-harbour.jpg", "03-garden.bmp", "05-valley.jpg"};
+  const auto list = [&](const QString& folder) {
+    return folder == "/pics/holiday" ? inHoliday : QStringList();
+  };
+  struct Case {
+    OpenRequest request;
+    QString folder;
+    int index;
+  };
+  const Case cases[] = {
+      {{}, "/settings/choice", 0},                                    // nothing named
+      {{"/pics/holiday", true}, "/pics/holiday", 0},                  // a folder
+      {{"/pics/holiday/05-valley.jpg", false}, "/pics/holiday", 2},   // a picture
+      {{"/pics/holiday/01-harbour.jpg", false}, "/pics/holiday", 0},  // the first one
+      {{"/pics/holiday/05-VALLEY.JPG", false}, "/pics/holiday", 0},   // names are exact
+      {{"/pics/holiday/notes.txt", false}, "/pics/holiday", 0},       // not a picture
+      {{"/pics/empty/a.jpg", false}, "/pics/empty", 0},               // not listed at all
+      {{"/a.jpg", false}, "/", 0},                                    // the root folder
+  };
+  for (const Case& c : cases) {
+    const StartPoint start = chooseStartPoint("/settings/choice", c.request, list);
+    EXPECT_EQ(start.folder, c.folder) << c.request.path.toStdString();
+    EXPECT_EQ(start.index, c.index) << c.request.path.toStdString();
+  }
+}
+
+TEST(StartPoint, InstalledProgramKeepsItsFilesWithTheUser) {
+  const Paths paths("/home/ann/.local/share");
+  EXPECT_EQ(programFolderFor("/home/ann/kavel/build", paths), "/home/ann/kavel/build");
+  EXPECT_EQ(programFolderFor("/usr/local/bin", paths),
+            "/home/ann/.local/share/quorvex/kavel/program");
+  EXPECT_EQ(programFolderFor("/usr/bin", paths), paths.userProgramFolder());
+  EXPECT_EQ(programFolderFor("/opt/bin/kavel", paths), "/opt/bin/kavel");
+}

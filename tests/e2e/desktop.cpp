@@ -1,0 +1,38 @@
+#include "e2e/desktop.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "e2e/child.h"
+
+Desktop::Desktop(int displayNumber) : name_(QString(":%1").arg(displayNumber)) {
+  display_ = XOpenDisplay(name_.toUtf8().constData());
+}
+
+Desktop::~Desktop() {
+  if (display_) XCloseDisplay(display_);
+}
+
+QImage Desktop::grab(QRect area) const {
+  if (!display_) return {};
+  XImage* shot = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(),
+                           unsigned(area.width()), unsigned(area.height()), AllPlanes, ZPixmap);
+  if (!shot) return {};
+  QImage image(area.size(), QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y)
+    for (int x = 0; x < area.width(); ++x)
+      image.setPixel(x, y, 0xFF000000u | (XGetPixel(shot, x, y) & 0xFFFFFFu));
+  XDestroyImage(shot);
+  return image;
+}
+
+bool Desktop::key(const QString& keyName) const {
+  return runCommand("xdotool", {"key", keyName}, {"DISPLAY=" + name_}, 10000);
+}
+
+bool Desktop::windowShown(const QString& title) const {
+  QString found;
+  runCommand("xdotool", {"search", "--onlyvisible", "--name", title}, {"DISPLAY=" + name_}, 10000,
+             &found);
+  return !found.trimmed().isEmpty();
+}

@@ -1,0 +1,202 @@
+// A turn never costs the user a picture: a folder that cannot be written, a write that fails
+// half-way, a picture that cannot be read and a JPEG already bearing the new name all leave
+// the folder as it was; a turned picture keeps its permissions.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "gif.h"
+#include "rotation/picturerotation.h"
+#include "rotationfixture.h"
+
+using fixtures::RotationFixture;
+using Message = ScriptedPlatform::Message;
+
+namespace {
+
+// A folder in which no file can be made while this lives. Root passes over permission bits,
+// so for root the folder is made immutable, which binds root too; anyone else loses the write
+// permission.
+class LockedFolder {
+ public:
+  explicit LockedFolder(QString path) : path_(std::move(path)), root_(geteuid() == 0) {
+    if (root_)
+      setImmutable(true);
+    else
+      QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner);
+  }
+  ~LockedFolder() {
+    if (root_)
+      setImmutable(false);
+    else
+      QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  LockedFolder(const LockedFolder&) = delete;
+  LockedFolder& operator=(const LockedFolder&) = delete;
+
+  // Whether making a file there fails now, as tried.
+  bool locked() const {
+    QFile probe(path_ + "/probe");
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.remove();
+    return false;
+  }
+
+ private:
+  void setImmutable(bool on) {
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    int flags = 0;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+  }
+
+  QString path_;
+  bool root_;
+};
+
+// Files cannot grow past a size while this lives: a write beyond it fails, as on a full disk,
+// root included.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    const rlimit limit{bytes, saved_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
+
+// Noise, which no encoder can make small.
+QImage noise(QSize size) {
+  std::mt19937 random(7);
+  QImage image(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) row[x] = random() | 0xFF000000u;
+  }
+  return image;
+}
+
+void savePicture(const QString& path, const QImage& image) {
+  if (path.endsWith(".jpg"))
+    ASSERT_TRUE(fixtures::saveJpeg(path, image));
+  else if (path.endsWith(".gif"))
+    ASSERT_TRUE(fixtures::saveGif(path, image));
+  else
+    ASSERT_TRUE(image.save(path, "BMP"));
+}
+
+}  // namespace
+
+TEST(RotationSafety, AFolderThatCannotBeWrittenSaysSoAndKeepsThePicture) {
+  for (const QString name : {"a.jpg", "b.bmp"}) {
+    RotationFixture f;
+    savePicture(f.path(name), fixtures::colourBlocks({320, 240}));
+    Program& p = f.start();
+    const auto before = fixtures::folderContents(f.programFolder);
+    const LockedFolder lock(f.programFolder);
+    if (!lock.locked()) GTEST_SKIP() << "this file system cannot lock a folder against us";
+    f.rotateMode(true);
+    f.clickThumbnail(1);
+    EXPECT_EQ(f.platform.messages,
+              (std::vector<Message>{
+                  {MessageIcon::Error, "ISOpenFileDest Failed", "Unable to create the file."}}))
+        << qPrintable(name);
+    EXPECT_EQ(fixtures::folderContents(f.programFolder), before) << qPrintable(name);
+    EXPECT_EQ(p.state.CurrentPicturePath, f.path(name));
+  }
+}
+
+TEST(RotationSafety, AWriteFailingHalfWayLeavesTheOriginalAndNoTemporaryFile) {
+  for (const QString name : {"a.jpg", "b.bmp"}) {
+    RotationFixture f;
+    savePicture(f.path(name), noise({1200, 900}));  // some megabytes as a JPEG
+    Program& p = f.start();
+    const auto before = fixtures::folderContents(f.programFolder);
+    f.rotateMode(true);
+    {
+      const FileSizeLimit fullAfter(1'500'000);  // room for the slide, not for the picture
+      f.clickThumbnail(1);
+    }
+    EXPECT_EQ(f.platform.messages,
+              (std::vector<Message>{{MessageIcon::Information, "ISWriteJPG Failed",
+                                     "There was an error saving this file."}}))
+        << qPrintable(name);
+    EXPECT_EQ(fixtures::folderContents(f.programFolder), before) << qPrintable(name);
+    EXPECT_EQ(p.state.CurrentPicturePath, f.path(name));
+  }
+}
+
+TEST(RotationSafety, APictureThatCannotBeLoadedLeavesEverythingAsItWas) {
+  RotationFixture f;
+  fixtures::writeAll(f.path("a-broken.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not really", 16));
+  fixtures::writeAll(f.path("b-empty.gif"), QByteArray());
+  savePicture(f.path("c.jpg"), fixtures::colourBlocks({320, 240}));
+  Program& p = f.start();
+  const auto before = fixtures::folderContents(f.programFolder);
+  const QString shown = p.state.CurrentPicturePath;
+  f.rotateMode(true);
+  f.clickThumbnail(1);
+  f.clickThumbnail(2);
+  EXPECT_EQ(fixtures::folderContents(f.programFolder), before);
+  EXPECT_TRUE(f.platform.messages.empty());
+  EXPECT_EQ(p.state.CurrentPicturePath, shown);
+  EXPECT_TRUE(f.index().isVisible());
+}
+
+TEST(RotationSafety, AJpegAlreadyBearingTheNewNameIsNeverOverwritten) {
+  RotationFixture f;
+  savePicture(f.path("Photo.gif"), fixtures::colourBlocks({160, 120}));
+  fixtures::savePicture(f.programFolder, "photo.jpg", {320, 240}, Qt::red);
+  Program& p = f.start();
+  const auto before = fixtures::folderContents(f.programFolder);
+  f.rotateMode(true);
+  f.clickThumbnail(1);  // Photo.gif comes first
+  EXPECT_EQ(f.platform.messages,
+            (std::vector<Message>{
+                {MessageIcon::Warning, "File Already Exists",
+                 "There is already a file named photo.jpg in this folder, so Photo.gif was not "
+                 "rotated."}}));
+  EXPECT_EQ(fixtures::folderContents(f.programFolder), before);
+  EXPECT_EQ(p.state.CurrentPicturePath, f.path("Photo.gif"));
+}
+
+TEST(RotationSafety, ATurnedPictureKeepsItsPermissions) {
+  RotationFixture f;
+  savePicture(f.path("a.jpg"), fixtures::colourBlocks({320, 240}));
+  savePicture(f.path("b.gif"), fixtures::colourBlocks({160, 120}));
+  const auto ownerReadWriteGroupRead = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+  const auto everyoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
+  ASSERT_TRUE(QFile::setPermissions(f.path("a.jpg"), ownerReadWriteGroupRead));
+  ASSERT_TRUE(QFile::setPermissions(f.path("b.gif"), everyoneReads));
+  f.start();
+  f.rotateMode(true);
+  f.clickThumbnail(1);
+  f.clickThumbnail(2);
+  ASSERT_EQ(fixtures::filesIn(f.programFolder), (QStringList{"a.jpg", "b.jpg"}));
+  auto permissions = [&](const QString& name) {
+    return QFile::permissions(f.path(name)) & ~(QFile::ReadUser | QFile::WriteUser);
+  };
+  EXPECT_EQ(permissions("a.jpg"), ownerReadWriteGroupRead);
+  EXPECT_EQ(permissions("b.jpg"), everyoneReads);
+  EXPECT_EQ(QImage(f.path("b.jpg")).size(), QSize(120, 160));
+}
