@@ -14,6 +14,7 @@
 #include "slide/poller.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
+#include "support/fulldisk.h"
 
 using fixtures::savePicture;
 
@@ -223,6 +224,21 @@ TEST(Preparation, AutomaticShowPresentsPreparedSlides) {
     EXPECT_TRUE(near(f.middleOfSlide(), colourOf(shown % 3)));
     f.preparer().waitForIdle();
   }
+}
+
+// A prepared slide on a full data folder is shown from memory like any other: its own picture,
+// never the bitmap file of the slide before.
+TEST(Preparation, AFullDataFolderShowsThePreparedSlide) {
+  PrepareFixture f(3);
+  const QByteArray before = fixtures::readAll(f.program->paths.slidePicture());
+  {
+    WritesFail full;
+    f.step(Direction::Right);
+  }
+  EXPECT_EQ(f.preparer().used(), 1);
+  const QImage frame = f.program->mainWindow->slideView->currentFrame();
+  EXPECT_TRUE(near(frame.pixel(frame.width() / 2, frame.height() / 3), colourOf(1)));
+  EXPECT_EQ(fixtures::readAll(f.program->paths.slidePicture()), before);
 }
 
 TEST(Preparation, SwitchedOffByTheEnvironment) {
