@@ -66,7 +66,7 @@ bool writeAll(QIODevice& device, QByteArrayView bytes) {
   return device.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-bool writeWhole(const QString& path, const ContentWriter& write) {
+bool writeWhole(const QString& path, const ContentWriter& write, WriteMode mode) {
   if (path.isEmpty()) return false;
   const QByteArray target = resolvedTarget(encodedPath(path));
   struct stat existing {};
@@ -79,7 +79,8 @@ bool writeWhole(const QString& path, const ContentWriter& write) {
   QString reason;
   bool whole = fill(fd, write, reason);
   // On disk before it takes the old file's place, so a crash leaves one or the other.
-  if (whole && ::fsync(fd) != 0) whole = false, reason = systemError();
+  if (whole && mode == WriteMode::Durable && ::fsync(fd) != 0)
+    whole = false, reason = systemError();
   if (::close(fd) != 0 && whole) whole = false, reason = systemError();
   if (whole && ::rename(temporary.constData(), target.constData()) != 0)
     whole = false, reason = systemError();
@@ -90,24 +91,28 @@ bool writeWhole(const QString& path, const ContentWriter& write) {
   return true;
 }
 
-bool writeWhole(const QString& path, QByteArrayView bytes) {
-  return writeWhole(path, [bytes](QIODevice& device) { return writeAll(device, bytes); });
+bool writeWhole(const QString& path, QByteArrayView bytes, WriteMode mode) {
+  return writeWhole(
+      path, [bytes](QIODevice& device) { return writeAll(device, bytes); }, mode);
 }
 
-bool copyWhole(const QString& source, const QString& target, qint64 maxBytes) {
+bool copyWhole(const QString& source, const QString& target, qint64 maxBytes, WriteMode mode) {
   const std::unique_ptr<QFile> in = openRegularFile(source);
   if (!in) return failed("copying", source, "not a regular file that can be read");
   if (in->size() > maxBytes)
     return failed("copying", source, QString("larger than %1 bytes").arg(maxBytes));
-  return writeWhole(target, [&in, maxBytes](QIODevice& out) {
-    constexpr qint64 kChunk = 1 << 20;
-    qint64 copied = 0;
-    while (true) {
-      const QByteArray chunk = in->read(kChunk);
-      if (in->error() != QFileDevice::NoError) return false;
-      if (chunk.isEmpty()) return true;
-      copied += chunk.size();
-      if (copied > maxBytes || !writeAll(out, chunk)) return false;  // it grew meanwhile
-    }
-  });
+  return writeWhole(
+      target,
+      [&in, maxBytes](QIODevice& out) {
+        constexpr qint64 kChunk = 1 << 20;
+        qint64 copied = 0;
+        while (true) {
+          const QByteArray chunk = in->read(kChunk);
+          if (in->error() != QFileDevice::NoError) return false;
+          if (chunk.isEmpty()) return true;
+          copied += chunk.size();
+          if (copied > maxBytes || !writeAll(out, chunk)) return false;  // it grew meanwhile
+        }
+      },
+      mode);
 }

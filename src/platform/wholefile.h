@@ -12,12 +12,19 @@
 // Writes the content into the device; false when a write fell short.
 using ContentWriter = std::function<bool(QIODevice&)>;
 
-bool writeWhole(const QString& path, const ContentWriter& write);
-bool writeWhole(const QString& path, QByteArrayView bytes);
+// Durable files reach the disk before they take the old file's place, so that a crash leaves
+// the old or the new one. Scratch files (the slide's page and bitmap, rewritten at every step
+// and at every start) are still whole or not written, but are left to the system to store.
+enum class WriteMode { Durable, Scratch };
+
+bool writeWhole(const QString& path, const ContentWriter& write,
+                WriteMode mode = WriteMode::Durable);
+bool writeWhole(const QString& path, QByteArrayView bytes, WriteMode mode = WriteMode::Durable);
 
 // One write whose whole length was taken.
 bool writeAll(QIODevice& device, QByteArrayView bytes);
 
 // Copies the regular file source over target, whole or not at all. A source larger than
 // maxBytes is not copied.
-bool copyWhole(const QString& source, const QString& target, qint64 maxBytes);
+bool copyWhole(const QString& source, const QString& target, qint64 maxBytes,
+               WriteMode mode = WriteMode::Durable);

@@ -28,11 +28,13 @@ void Slide::WriteSlideBitmap() {
   if (composed_.copyOfFile) {
     // The picture is as large as the slide area; no sound file of that size is larger.
     constexpr qint64 kMaxCopiedBytes = 256LL * 1024 * 1024;
-    bitmapFailed_ = !copyWhole(state_.CurrentPicturePath, paths_.slidePicture(), kMaxCopiedBytes);
+    bitmapFailed_ = !copyWhole(state_.CurrentPicturePath, paths_.slidePicture(), kMaxCopiedBytes,
+                               WriteMode::Scratch);
     return;
   }
-  bitmapFailed_ = !writeWhole(paths_.slidePicture(),
-                              [&](QIODevice& file) { return writeBmp(file, composed_.image); });
+  bitmapFailed_ = !writeWhole(
+      paths_.slidePicture(), [&](QIODevice& file) { return writeBmp(file, composed_.image); },
+      WriteMode::Scratch);
 }
 
 void Slide::ComposeFittedPicture() {

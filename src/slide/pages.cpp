@@ -10,7 +10,7 @@ Slide::Slide(State& state, const Paths& paths, MainView& view)
     : state_(state), paths_(paths), view_(view) {}
 
 bool Slide::WritePage(const QString& path, const QString& text) {
-  return writeWhole(path, text.toUtf8());
+  return writeWhole(path, text.toUtf8(), WriteMode::Scratch);
 }
 
 void Slide::WriteStartPage() {
