@@ -2,7 +2,6 @@
 
 #include <QFileDevice>
 #include <QtEndian>
-#include <cstring>
 #include <limits>
 
 #include "platform/log.h"
@@ -35,7 +34,12 @@ bool writeBmp(QIODevice& device, const QImage& picture) {
     qCWarning(lcKavel) << "no picture to write as BMP";
     return false;
   }
-  const QImage image = picture.convertToFormat(QImage::Format_BGR888);  // BMP's byte order
+  // Rows are turned into BMP's byte order one at a time: no second copy of a screen-sized
+  // picture is made for the write.
+  const QImage image =
+      picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+          ? picture
+          : picture.convertToFormat(QImage::Format_RGB32);
   const int width = image.width();
   const int height = image.height();
   const qint64 rowBytes = (qint64(width) * 3 + 3) & ~qint64(3);
@@ -66,7 +70,13 @@ bool writeBmp(QIODevice& device, const QImage& picture) {
 
   QByteArray row(rowBytes, '\0');  // zeros pad the row to whole words
   for (int y = height - 1; y >= 0; --y) {
-    std::memcpy(row.data(), image.constScanLine(y), size_t(width) * 3);
+    const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    char* out = row.data();
+    for (int x = 0; x < width; ++x, out += 3) {
+      out[0] = char(qBlue(pixel[x]));
+      out[1] = char(qGreen(pixel[x]));
+      out[2] = char(qRed(pixel[x]));
+    }
     if (device.write(row) != rowBytes) return writeFailed(device);
   }
   return true;

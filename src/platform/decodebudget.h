@@ -28,3 +28,20 @@ inline qint64 wholeDecodeBytes(QSize size) {
 inline bool wholeDecodeFits(QSize size) {
   return wholeDecodeBytes(size) <= kWholeDecodeBudget;
 }
+
+// Decodes that need much memory take turns, whichever thread runs them, so that two of them
+// (the slide on show and a neighbour composed ahead, say) never add up: at most one budget is
+// in use at a time, and small decodes never wait.
+inline constexpr qint64 kLargeDecodeBytes = 64LL * 1024 * 1024;
+
+class LargeDecodeTurn {
+ public:
+  // Waits for the turn when bytes is large; holds it until destroyed.
+  explicit LargeDecodeTurn(qint64 bytes);
+  ~LargeDecodeTurn();
+  LargeDecodeTurn(const LargeDecodeTurn&) = delete;
+  LargeDecodeTurn& operator=(const LargeDecodeTurn&) = delete;
+
+ private:
+  bool holds_;
+};

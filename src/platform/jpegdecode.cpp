@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -293,12 +294,15 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 ou
   Decompressor top(*file);
   QImage image;
   unsigned eighths = 8;
+  std::optional<LargeDecodeTurn> turn;
   const bool started = top.run([&] {
     jpeg_read_header(&top.info, TRUE);
     if (!decodeAllowed(top.info)) return false;
     eighths = scaleInEighths(storedSize(top.info), atLeast);
     startReduced(top.info, eighths);
-    if (wholeDecodeBytes(outputSize(top.info)) > outputBudget) return false;
+    const qint64 outputBytes = wholeDecodeBytes(outputSize(top.info));
+    if (outputBytes > outputBudget) return false;
+    turn.emplace(bufferedBytes(top.info) + outputBytes);
     image = QImage(outputSize(top.info), QImage::Format_RGB32);
     return !image.isNull();
   });

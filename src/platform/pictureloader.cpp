@@ -115,7 +115,9 @@ QImage loadWithQt(const QString& path, QIODevice& file, QSize target) {
   // Formats without scaled decoding are read whole, then reduced.
   std::optional<GuardSizedAllocations> wholeRead;
   if (reduce && !reader.supportsOption(QImageIOHandler::ScaledSize)) wholeRead.emplace();
+  std::optional<LargeDecodeTurn> turn(std::in_place, wholeDecodeBytes(full));
   QImage image = reader.read();
+  turn.reset();
   wholeRead.reset();
   if (image.isNull()) {
     qCWarning(lcKavel) << "cannot decode picture" << displayPath(path) << reader.errorString();
