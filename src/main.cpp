@@ -1,4 +1,6 @@
 // Kavel: shows the pictures of a folder one at a time over the whole screen.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
@@ -22,6 +24,10 @@ CommandLineAnswer answerCommandLine(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One malloc arena for all threads: the worker that composes slides ahead frees its
+  // screen-sized buffers into the same pool the window takes them from, instead of keeping an
+  // arena of its own full of them.
+  mallopt(M_ARENA_MAX, 1);
   QCoreApplication::setApplicationName(layout::kProgramName);
   QCoreApplication::setApplicationVersion(layout::kProgramVersion);
   const CommandLineAnswer answer = answerCommandLine(argc, argv);
