@@ -1,6 +1,7 @@
 #include "platform/pictureloader.h"
 
 #include <QImageReader>
+#include <QtEndian>
 #include <mutex>
 
 #include "platform/decodebudget.h"
@@ -78,6 +79,15 @@ bool refused(const QString& path, const char* why) {
   return false;
 }
 
+// A GIF is decoded onto its whole logical screen, which its header gives and which may be far
+// larger than any frame on it.
+QSize gifScreenSize(QIODevice& device) {
+  const QByteArray header = device.peek(10);
+  if (header.size() < 10 || !header.startsWith("GIF8")) return {};
+  const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
+  return {qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8)};
+}
+
 // Whether a picture Qt decodes may be decoded: its size known from the header, sensible,
 // and its whole decode within the budget.
 bool qtDecodeAllowed(const QString& path, QImageReader& reader, QSize upright) {
@@ -89,6 +99,11 @@ bool qtDecodeAllowed(const QString& path, QImageReader& reader, QSize upright) {
   // Qt decodes a JPEG through libjpeg at the scale asked for; its memory is checked below.
   if (reader.format() != "jpeg" && !wholeDecodeFits(upright))
     return refused(path, "whole decode beyond the memory budget");
+  if (reader.format() == "gif" && reader.device()) {
+    const QSize screen = gifScreenSize(*reader.device());
+    if (!screen.isEmpty() && !wholeDecodeFits(screen))
+      return refused(path, "screen beyond the memory budget");
+  }
   return true;
 }
 

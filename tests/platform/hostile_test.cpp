@@ -143,6 +143,17 @@ TEST(PictureLoader, BombsOfEveryFormatAreRefusedFromTheHeader) {
   }
 }
 
+// A GIF whose screen is far larger than its one small frame: the reader decodes the whole
+// screen, so the screen is what must fit the budget. Found by fuzzing.
+TEST(PictureLoader, AGifIsHeldToTheBudgetByItsScreenNotItsFrame) {
+  fixtures::ScratchDir dir;
+  const QByteArray smallFrameOnAHugeScreen = QByteArray::fromBase64(
+      "R0lGODlhH07gLoAAAP8AAAAAACwAAAAHBwcHBwcHBwcHBwcHBwcHOAAAAAAAAOAuAAICRAEAOw==");
+  const QString path = put(dir, "huge-screen.gif", smallFrameOnAHugeScreen);
+  EXPECT_FALSE(probePicture(path).readable);
+  EXPECT_TRUE(loadPicture(path, {97, 61}).isNull());
+}
+
 TEST(PictureLoader, BudgetFollowsWhatEachDecodeKeepsInMemory) {
   // A camera's 4:2:0 progressive 48-megapixel photo: its coefficients, 2 bytes a sample.
   QBuffer progressive;
