@@ -1,9 +1,11 @@
 #include "platform/pictureloader.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
 #include <mutex>
 
+#include "platform/bmplayout.h"
 #include "platform/decodebudget.h"
 #include "platform/filenames.h"
 #include "platform/jpegdecode.h"
@@ -88,6 +90,15 @@ QSize gifScreenSize(QIODevice& device) {
   return {qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8)};
 }
 
+// The first bytes of the file, wherever the device stands.
+QByteArray headerOf(QIODevice& device, int bytes) {
+  const qint64 position = device.pos();
+  QByteArray header;
+  if (device.seek(0)) header = device.read(bytes);
+  device.seek(position);
+  return header;
+}
+
 // Whether a picture Qt decodes may be decoded: its size known from the header, sensible,
 // and its whole decode within the budget.
 bool qtDecodeAllowed(const QString& path, QImageReader& reader, QSize upright) {
@@ -99,6 +110,11 @@ bool qtDecodeAllowed(const QString& path, QImageReader& reader, QSize upright) {
   // Qt decodes a JPEG through libjpeg at the scale asked for; its memory is checked below.
   if (reader.format() != "jpeg" && !wholeDecodeFits(upright))
     return refused(path, "whole decode beyond the memory budget");
+  if (reader.format() == "bmp" && reader.device()) {
+    const auto pixels = uncompressedBmpPixels(headerOf(*reader.device(), kBmpHeaderBytes));
+    if (pixels && pixels->start >= reader.device()->size())
+      return refused(path, "pixels start past the end of the file");
+  }
   if (reader.format() == "gif" && reader.device()) {
     const QSize screen = gifScreenSize(*reader.device());
     if (!screen.isEmpty() && !wholeDecodeFits(screen))
@@ -116,8 +132,20 @@ bool jpegDecodeAllowed(const QString& path, const JpegHeader& header) {
   return true;
 }
 
+// An uncompressed BMP cut short is read as if its missing bytes were zeros: its missing rows
+// show black, never what the memory held before.
+bool padCutBitmap(QIODevice& file, QBuffer& padded) {
+  const auto pixels = uncompressedBmpPixels(headerOf(file, kBmpHeaderBytes));
+  const qint64 size = file.size();
+  if (!pixels || pixels->end <= size || pixels->start >= size) return false;
+  if (pixels->end - pixels->start > kWholeDecodeBudget || !file.seek(0)) return false;
+  padded.setData(file.readAll().leftJustified(pixels->end, '\0'));
+  return padded.open(QIODevice::ReadOnly);
+}
+
 QImage loadWithQt(const QString& path, QIODevice& file, QSize target) {
-  QImageReader reader(&file);
+  QBuffer padded;
+  QImageReader reader(padCutBitmap(file, padded) ? static_cast<QIODevice*>(&padded) : &file);
   prepareReader(reader);
   const QSize full = uprightSize(reader);
   if (!qtDecodeAllowed(path, reader, full)) return {};

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "corpus/corpus.h"
 #include "platform/decodebudget.h"
@@ -115,6 +116,37 @@ TEST(PictureLoader, TopDownAndOddBitmapsShow) {
     EXPECT_LT(qGray(image.pixel(1, 1)), 40);  // the black corner is at the top left
     EXPECT_TRUE(closeTo(image.pixel(30, 24), colour));
   }
+}
+
+// A bitmap cut short shows what it holds and black for the rest, never the memory a picture
+// read before it left behind; one whose pixels would start past its end is not read at all.
+TEST(PictureLoader, CutBitmapsShowBlackWhereTheyEnd) {
+  fixtures::ScratchDir dir;
+  const QRgb before = corpus::paletteColour(7), colour = corpus::paletteColour(9);
+  const QSize size(80, 64);
+  struct Case {
+    const char* name;
+    corpus::BmpForm form;
+    int keptRow, missingRow;  // rows of the picture as shown
+  };
+  for (const Case& c : {Case{"bottom-up.bmp", {24, false}, 60, 4},
+                        Case{"top-down.bmp", {24, true}, 4, 60}, Case{"32-bit.bmp", {32}, 60, 4}}) {
+    SCOPED_TRACE(c.name);
+    const QByteArray whole = corpus::bmpBytes(size, colour, c.form);
+    const QString path = put(dir, c.name, whole.left(whole.size() / 2 + 100));
+    const QString earlier = put(dir, "earlier.bmp", corpus::bmpBytes(size, before, c.form));
+    ASSERT_FALSE(loadPicture(earlier).isNull());
+    ASSERT_TRUE(probePicture(path).readable);
+    const QImage image = loadPicture(path).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), size);
+    EXPECT_TRUE(closeTo(image.pixel(70, c.keptRow), colour));
+    EXPECT_EQ(image.pixel(70, c.missingRow), qRgb(0, 0, 0));
+  }
+  QByteArray pastEnd = corpus::bmpBytes(size, colour);
+  qToLittleEndian<quint32>(0x7FFFF0, pastEnd.data() + 10);
+  const QString path = put(dir, "past-end.bmp", pastEnd);
+  EXPECT_FALSE(probePicture(path).readable);
+  EXPECT_TRUE(loadPicture(path).isNull());
 }
 
 // Each bomb is refused from its header; loaded after an ordinary picture, since a limit that
