@@ -155,10 +155,12 @@ TEST(FolderChooser, DrivesAndADriveThatIsNotReady) {
   const QString a = f.makeFolder("a", 1);
   const QString b = f.makeFolder("b", 1);
   const QString dead = a + "/notes.txt/mount";
-  f.chooser().setVolumes({{"/", "/", VolumeKind::HardDisk},
-                          {a, "a", VolumeKind::Removable},
-                          {b, "b", VolumeKind::Network},
-                          {dead, "dead", VolumeKind::Removable}});
+  f.chooser().setVolumeSource([=]() -> std::vector<Volume> {
+    return {{"/", "/", VolumeKind::HardDisk},
+            {a, "a", VolumeKind::Removable},
+            {b, "b", VolumeKind::Network},
+            {dead, "dead", VolumeKind::Removable}};
+  });
   f.recordFolderInUse(a);
   f.open();
   EXPECT_EQ(f.chooser().chosenDrive(), a);
@@ -179,4 +181,35 @@ TEST(FolderChooser, DrivesAndADriveThatIsNotReady) {
   f.choice().DriveChosen(b);
   f.waitForLists();
   EXPECT_EQ(f.chooser().openFolder(), b);
+}
+
+// A stick plugged in while the program runs is offered when the drive list drops down next;
+// one pulled out is gone from it. The open folder's drive stays chosen.
+TEST(FolderChooser, DriveListFollowsTheMounts) {
+  ChooserFixture f;
+  const QString a = f.makeFolder("a", 1);
+  const QString stick = f.makeFolder("stick", 1);
+  std::vector<Volume> mounted{{"/", "/", VolumeKind::HardDisk}, {a, "a", VolumeKind::Removable}};
+  f.chooser().setVolumeSource([&mounted] { return mounted; });
+  f.recordFolderInUse(a);
+  f.open();
+  QComboBox& drives = *f.chooser().driveList;
+  const auto labels = [&drives] {
+    QStringList shown;
+    for (int i = 0; i < drives.count(); ++i) shown << drives.itemText(i);
+    return shown;
+  };
+  EXPECT_EQ(labels(), (QStringList{"/", "a"}));
+
+  mounted.push_back({stick, "stick", VolumeKind::Removable});
+  EXPECT_EQ(labels(), (QStringList{"/", "a"})) << "read when it drops, not before";
+  drives.showPopup();
+  EXPECT_EQ(labels(), (QStringList{"/", "a", "stick"}));
+  EXPECT_EQ(f.chooser().chosenDrive(), a);
+  drives.hidePopup();
+
+  mounted.pop_back();
+  drives.showPopup();
+  EXPECT_EQ(labels(), (QStringList{"/", "a"}));
+  drives.hidePopup();
 }
