@@ -5,6 +5,7 @@
 
 #include "dialogs/chooserfixture.h"
 #include "slide/pagetemplates.h"
+#include "support/fulldisk.h"
 #include "thumbnails/thumbnailindexwindow.h"
 
 namespace {
@@ -105,6 +106,25 @@ TEST(SelectDir, AFolderGoneBeforeItIsTaken) {
   EXPECT_EQ(f.program->mainWindow->slideView->currentPage(), f.program->paths.blankPage());
   EXPECT_EQ(f.indexRebuilds, 1);
   EXPECT_EQ(fixtures::readAll(f.program->paths.dirInUse()), (folder + "\r\n").toUtf8());
+}
+
+// On a full disk the folder is still taken for this run; only "DirInUse.txt" keeps the old one.
+TEST(SelectDir, AFullDiskTakesTheFolderWithoutRememberingIt) {
+  ChooserFixture f;
+  const QString folder = f.makeFolder("chosen", 2);
+  f.recordFolderInUse(f.programFolder);
+  f.open();
+  f.openFolder(folder);
+  {
+    WritesFail full;
+    f.chooser().selectButton->click();
+  }
+  EXPECT_EQ(f.s().PictureFolder, folder);
+  EXPECT_EQ(f.s().PictureCount, 2);
+  EXPECT_EQ(f.s().CurrentPicturePath, folder + "/pic1.jpg");
+  EXPECT_FALSE(f.s().Loading);
+  EXPECT_FALSE(f.chooser().isVisible());
+  EXPECT_EQ(fixtures::readAll(f.program->paths.dirInUse()), (f.programFolder + "\r\n").toUtf8());
 }
 
 // Cancel closes and leaves the picture folder; Escape only puts the hidden lists back.
