@@ -62,7 +62,7 @@ FolderChooser::FolderChooser(QWidget* owner) : DialogWindow(owner, layout::kFold
   setFont(designFont(8.25));
   buildControls();
   connectControls();
-  setVolumes(mountedUserVolumes());
+  setVolumeSource(mountedUserVolumes);
   create();  // the window exists from now on, so that its keys can be watched
   windowHandle()->installEventFilter(this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &FolderChooser::noteFocusWindow);
@@ -75,7 +75,7 @@ void FolderChooser::buildControls() {
   shrinkFontToFit(instructionLabel,
                   [](const QWidget* w) { return labelTextFits(static_cast<const QLabel*>(w)); });
 
-  driveList = new QComboBox(this);
+  driveList = new DriveList(this);
   place(driveList, kDriveBox);
   driveList->resize(driveList->width(),
                     std::max(driveList->height(), driveList->sizeHint().height()));
@@ -116,6 +116,7 @@ void FolderChooser::buildButtons() {
 }
 
 void FolderChooser::connectControls() {
+  connect(driveList, &DriveList::aboutToDrop, this, &FolderChooser::readVolumes);
   connect(driveList, &QComboBox::activated, this,
           [this](int index) { emit driveChosen(driveList->itemData(index).toString()); });
   connect(folderList, &QTreeWidget::itemDoubleClicked, this, &FolderChooser::openItem);
@@ -127,6 +128,15 @@ void FolderChooser::connectControls() {
   connect(selectButton, &QPushButton::clicked, this, &FolderChooser::selectReleased);
   connect(cancelButton, &QPushButton::clicked, this, &FolderChooser::cancelReleased);
   connect(&reader_, &FolderReader::contentsRead, this, &FolderChooser::takeContents);
+}
+
+void FolderChooser::setVolumeSource(std::function<std::vector<Volume>()> source) {
+  volumeSource_ = std::move(source);
+  readVolumes();
+}
+
+void FolderChooser::readVolumes() {
+  setVolumes(volumeSource_ ? volumeSource_() : std::vector<Volume>{});
 }
 
 void FolderChooser::setVolumes(std::vector<Volume> volumes) {

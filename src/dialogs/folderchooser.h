@@ -5,15 +5,16 @@
 // a double click opens a folder, and the file list lists the open folder. Folders are read
 // off the interface thread; what the program does with the lists is FolderChoice's.
 
-#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <functional>
 #include <vector>
 
 #include "dialogs/dialogwindow.h"
+#include "dialogs/drivelist.h"
 #include "platform/folderreader.h"
 #include "platform/volumes.h"
 
@@ -23,7 +24,7 @@ class FolderChooser : public DialogWindow {
   explicit FolderChooser(QWidget* owner = nullptr);
 
   QLabel* instructionLabel;
-  QComboBox* driveList;
+  DriveList* driveList;
   QTreeWidget* folderList;
   QListWidget* fileList;
   QPushButton* selectButton;  // "Select Dir"
@@ -32,8 +33,9 @@ class FolderChooser : public DialogWindow {
   QRadioButton* seeAllFilesOption;
   QLabel* previewImage;
 
-  // The drives offered; the mount table's at first.
-  void setVolumes(std::vector<Volume> volumes);
+  // Where the drives offered come from: the mount table, unless told otherwise. They are
+  // read again each time the drive list drops down, so media mounted meanwhile show up.
+  void setVolumeSource(std::function<std::vector<Volume>()> source);
   const std::vector<Volume>& volumes() const { return volumes_; }
   // The root of the drive chosen in the drive list; empty when none is.
   QString chosenDrive() const;
@@ -76,6 +78,8 @@ class FolderChooser : public DialogWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void readVolumes();
+  void setVolumes(std::vector<Volume> volumes);
   void buildControls();
   void buildButtons();
   void connectControls();
@@ -87,6 +91,7 @@ class FolderChooser : public DialogWindow {
   void noteFocusWindow(QWindow* window);
 
   FolderReader reader_;
+  std::function<std::vector<Volume>()> volumeSource_;
   std::vector<Volume> volumes_;
   QString folder_;
   QString pattern_;

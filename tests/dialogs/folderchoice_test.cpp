@@ -7,6 +7,20 @@
 #include "platform/filelist.h"
 #include "platform/volumes.h"
 
+namespace {
+
+// The left button's events, one after the other, at a point of the widget.
+void mouseOn(QWidget* widget, QPoint at, std::initializer_list<QEvent::Type> events) {
+  for (const QEvent::Type type : events) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+  }
+}
+
+}  // namespace
+
 TEST(FolderChooser, OpensAtTheFolderInUseWithPicturesOnly) {
   ChooserFixture f;
   const QString folder = f.makeFolder("holiday", 2);
@@ -63,19 +77,34 @@ TEST(FolderChooser, ActivationAndReopeningForgetBrowsing) {
   EXPECT_EQ(c.fileNames(), (QStringList{"pic1.jpg", "pic2.jpg"}));
 }
 
+// A click only highlights a folder: "Select Dir" takes the open one. A double click opens it.
 TEST(FolderChooser, ASingleClickOnAFolderDoesNotOpenIt) {
   ChooserFixture f;
   const QString folder = f.makeFolder("holiday", 2);
   f.recordFolderInUse(folder);
   f.open();
   FolderChooser& c = f.chooser();
-  const QList<QTreeWidgetItem*> inner =
-      c.folderList->findItems("inner", Qt::MatchExactly | Qt::MatchRecursive);
-  ASSERT_EQ(inner.size(), 1);
-  c.folderList->setCurrentItem(inner.first());  // highlighted only
+  const auto inner = [&c] {
+    const QList<QTreeWidgetItem*> found =
+        c.folderList->findItems("inner", Qt::MatchExactly | Qt::MatchRecursive);
+    return found.size() == 1 ? c.folderList->visualItemRect(found.first()).center() : QPoint();
+  };
+  ASSERT_FALSE(inner().isNull());
+  mouseOn(c.folderList->viewport(), inner(),
+          {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+  EXPECT_EQ(c.folderList->currentItem()->text(0), "inner") << "highlighted";
+  EXPECT_FALSE(c.reading());
+  EXPECT_EQ(c.fileNames(), (QStringList{"pic1.jpg", "pic2.jpg"}));
   c.selectButton->click();
   EXPECT_EQ(f.s().PictureFolder, folder);
   EXPECT_EQ(f.s().PictureCount, 2);
+
+  f.open();
+  mouseOn(c.folderList->viewport(), inner(),
+          {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+           QEvent::MouseButtonRelease});
+  f.waitForLists();
+  EXPECT_EQ(c.openFolder(), folder + "/inner");
 }
 
 TEST(FolderChooser, PreviewShowsPressedPicturesOnly) {

@@ -5,6 +5,7 @@
 
 #include "dialogs/chooserfixture.h"
 #include "slide/pagetemplates.h"
+#include "support/fulldisk.h"
 #include "thumbnails/thumbnailindexwindow.h"
 
 namespace {
@@ -107,6 +108,25 @@ TEST(SelectDir, AFolderGoneBeforeItIsTaken) {
   EXPECT_EQ(fixtures::readAll(f.program->paths.dirInUse()), (folder + "\r\n").toUtf8());
 }
 
+// On a full disk the folder is still taken for this run; only "DirInUse.txt" keeps the old one.
+TEST(SelectDir, AFullDiskTakesTheFolderWithoutRememberingIt) {
+  ChooserFixture f;
+  const QString folder = f.makeFolder("chosen", 2);
+  f.recordFolderInUse(f.programFolder);
+  f.open();
+  f.openFolder(folder);
+  {
+    WritesFail full;
+    f.chooser().selectButton->click();
+  }
+  EXPECT_EQ(f.s().PictureFolder, folder);
+  EXPECT_EQ(f.s().PictureCount, 2);
+  EXPECT_EQ(f.s().CurrentPicturePath, folder + "/pic1.jpg");
+  EXPECT_FALSE(f.s().Loading);
+  EXPECT_FALSE(f.chooser().isVisible());
+  EXPECT_EQ(fixtures::readAll(f.program->paths.dirInUse()), (f.programFolder + "\r\n").toUtf8());
+}
+
 // Cancel closes and leaves the picture folder; Escape only puts the hidden lists back.
 TEST(FolderChooser, CancelAndEscape) {
   ChooserFixture f;
@@ -155,10 +175,12 @@ TEST(FolderChooser, DrivesAndADriveThatIsNotReady) {
   const QString a = f.makeFolder("a", 1);
   const QString b = f.makeFolder("b", 1);
   const QString dead = a + "/notes.txt/mount";
-  f.chooser().setVolumes({{"/", "/", VolumeKind::HardDisk},
-                          {a, "a", VolumeKind::Removable},
-                          {b, "b", VolumeKind::Network},
-                          {dead, "dead", VolumeKind::Removable}});
+  f.chooser().setVolumeSource([=]() -> std::vector<Volume> {
+    return {{"/", "/", VolumeKind::HardDisk},
+            {a, "a", VolumeKind::Removable},
+            {b, "b", VolumeKind::Network},
+            {dead, "dead", VolumeKind::Removable}};
+  });
   f.recordFolderInUse(a);
   f.open();
   EXPECT_EQ(f.chooser().chosenDrive(), a);
@@ -179,4 +201,35 @@ TEST(FolderChooser, DrivesAndADriveThatIsNotReady) {
   f.choice().DriveChosen(b);
   f.waitForLists();
   EXPECT_EQ(f.chooser().openFolder(), b);
+}
+
+// A stick plugged in while the program runs is offered when the drive list drops down next;
+// one pulled out is gone from it. The open folder's drive stays chosen.
+TEST(FolderChooser, DriveListFollowsTheMounts) {
+  ChooserFixture f;
+  const QString a = f.makeFolder("a", 1);
+  const QString stick = f.makeFolder("stick", 1);
+  std::vector<Volume> mounted{{"/", "/", VolumeKind::HardDisk}, {a, "a", VolumeKind::Removable}};
+  f.chooser().setVolumeSource([&mounted] { return mounted; });
+  f.recordFolderInUse(a);
+  f.open();
+  QComboBox& drives = *f.chooser().driveList;
+  const auto labels = [&drives] {
+    QStringList shown;
+    for (int i = 0; i < drives.count(); ++i) shown << drives.itemText(i);
+    return shown;
+  };
+  EXPECT_EQ(labels(), (QStringList{"/", "a"}));
+
+  mounted.push_back({stick, "stick", VolumeKind::Removable});
+  EXPECT_EQ(labels(), (QStringList{"/", "a"})) << "read when it drops, not before";
+  drives.showPopup();
+  EXPECT_EQ(labels(), (QStringList{"/", "a", "stick"}));
+  EXPECT_EQ(f.chooser().chosenDrive(), a);
+  drives.hidePopup();
+
+  mounted.pop_back();
+  drives.showPopup();
+  EXPECT_EQ(labels(), (QStringList{"/", "a"}));
+  drives.hidePopup();
 }

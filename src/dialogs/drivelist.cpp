@@ -1,0 +1,6 @@
+#include "dialogs/drivelist.h"
+
+void DriveList::showPopup() {
+  emit aboutToDrop();
+  QComboBox::showPopup();
+}
