@@ -34,16 +34,21 @@ bool writeWhole(QFileDevice& file, const QImage& picture, JpegSettings settings)
 JpegFileOutcome nameWithoutReplacing(QTemporaryFile& file, const QString& path) {
   const QByteArray from = QFile::encodeName(file.fileName());
   const QByteArray to = QFile::encodeName(path);
-  int result = renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-  // A file system without that rename: a second link cannot replace a file either, and the
-  // temporary name goes with the object.
-  if (result != 0 && (errno == EINVAL || errno == ENOSYS))
-    result = link(from.constData(), to.constData());
-  else if (result == 0)
-    file.setAutoRemove(false);  // its name is now path
-  if (result == 0) return JpegFileOutcome::Written;
-  if (errno == EEXIST) return JpegFileOutcome::NameTaken;
-  qCWarning(lcKavel) << "cannot put the new" << path << "in place" << strerror(errno);
+  bool moved =
+      renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+  bool linked = false;
+  // A file system without that rename: a second name cannot replace a file either, and the
+  // temporary one goes with the object.
+  if (!moved && (errno == EINVAL || errno == ENOSYS))
+    linked = link(from.constData(), to.constData()) == 0;
+  // Nor hard links (some FUSE file systems): only the check made before the encoding stands.
+  if (!moved && !linked && (errno == EPERM || errno == EOPNOTSUPP))
+    moved = std::rename(from.constData(), to.constData()) == 0;
+  if (moved) file.setAutoRemove(false);  // its name is now path
+  if (moved || linked) return JpegFileOutcome::Written;
+  const int error = errno;
+  if (error == EEXIST) return JpegFileOutcome::NameTaken;
+  qCWarning(lcKavel) << "cannot put the new" << path << "in place" << strerror(error);
   return JpegFileOutcome::WriteFailed;
 }
 }  // namespace
