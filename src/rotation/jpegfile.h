@@ -10,6 +10,7 @@ enum class JpegFileOutcome {
   Written,
   CannotCreate,  // no file could be made in the folder: nothing was written
   WriteFailed,   // the writing or the final replacement failed: the folder is as it was
+  NameTaken,     // a file of the new name is there: it was left as it was, nothing written
 };
 
 // Writes the picture as a JPEG at path, whole or not at all: the bytes go to a temporary file
@@ -18,3 +19,8 @@ enum class JpegFileOutcome {
 // the permissions of likeFile (and its owner and group, where we may give them).
 JpegFileOutcome writeJpegFile(const QString& path, const QImage& picture, JpegSettings settings,
                               const QString& likeFile);
+
+// The same for a name that must stay free for us: the complete file takes the name only if no
+// file has it by then, however late that file appeared.
+JpegFileOutcome writeNewJpegFile(const QString& path, const QImage& picture, JpegSettings settings,
+                                 const QString& likeFile);

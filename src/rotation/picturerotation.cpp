@@ -89,27 +89,34 @@ bool PictureRotation::ReplacePicture(const QString& name) {
 // The JPEG is written beside the BMP or GIF, which goes only once the JPEG is in place.
 bool PictureRotation::ReplaceWithNewJpeg(const QString& name) {
   State& s = state_;
-  const QString jpegName = rotatedPictureName(name);
-  const QString jpegPath = Paths::join(s.PictureFolder, jpegName);
-  if (nameTaken(jpegPath)) {
-    using namespace rotationmessages;
-    platform_.tell(MessageIcon::Warning, kJpegExistsTitle, jpegExists(jpegName, name));
+  const bool shown = s.CurrentPicturePath == picturePath_;
+  RotatePath = Paths::join(s.PictureFolder, rotatedPictureName(name));
+  if (nameTaken(RotatePath)) {  // known before the long encoding
+    TellNameTaken();
     return false;
   }
-  const bool shown = s.CurrentPicturePath == picturePath_;
-  RotatePath = jpegPath;
   if (!SaveRotatedAsJpeg()) return false;
   if (!QFile::remove(picturePath_)) qCWarning(lcKavel) << "cannot remove" << picturePath_;
   if (shown) s.CurrentPicturePath = RotatePath;
   return true;
 }
 
+void PictureRotation::TellNameTaken() {
+  using namespace rotationmessages;
+  platform_.tell(MessageIcon::Warning, kJpegExistsTitle,
+                 jpegExists(QFileInfo(RotatePath).fileName(), QFileInfo(picturePath_).fileName()));
+}
+
 bool PictureRotation::SaveRotatedAsJpeg() {
   JpegFileOutcome outcome;
   {
     const BusyPointer busy;
-    outcome = writeJpegFile(RotatePath, turnedPicture_, {strip_.quality(), strip_.progressive()},
-                            picturePath_);
+    const JpegSettings settings{strip_.quality(), strip_.progressive()};
+    // A picture turned in place is replaced; a new name must still be free when the JPEG
+    // takes it.
+    outcome = RotatePath == picturePath_
+                  ? writeJpegFile(RotatePath, turnedPicture_, settings, picturePath_)
+                  : writeNewJpegFile(RotatePath, turnedPicture_, settings, picturePath_);
   }
   // The usual pointer is back before a message waits for the user.
   using namespace rotationmessages;
@@ -117,5 +124,7 @@ bool PictureRotation::SaveRotatedAsJpeg() {
     platform_.tell(MessageIcon::Error, kCannotCreateTitle, kCannotCreate);
   else if (outcome == JpegFileOutcome::WriteFailed)
     platform_.tell(MessageIcon::Information, kWriteFailedTitle, kWriteFailed);
+  else if (outcome == JpegFileOutcome::NameTaken)
+    TellNameTaken();
   return outcome == JpegFileOutcome::Written;
 }

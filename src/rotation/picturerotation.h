@@ -41,6 +41,7 @@ class PictureRotation {
   // written.
   bool ReplacePicture(const QString& name);
   bool ReplaceWithNewJpeg(const QString& name);
+  void TellNameTaken();  // RotatePath is taken: picturePath_ is not turned
 
   State& state_;
   Platform& platform_;

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "gif.h"
+#include "rotation/jpegfile.h"
 #include "rotation/picturerotation.h"
 #include "rotationfixture.h"
 
@@ -178,6 +179,31 @@ TEST(RotationSafety, AJpegAlreadyBearingTheNewNameIsNeverOverwritten) {
                  "rotated."}}));
   EXPECT_EQ(fixtures::folderContents(f.programFolder), before);
   EXPECT_EQ(p.state.CurrentPicturePath, f.path("Photo.gif"));
+}
+
+// The name is taken at the very moment the JPEG is complete: a file or link given that name
+// while the picture was being encoded stays as it is, and no temporary file is left.
+TEST(RotationSafety, ANewJpegNameTakenDuringTheWriteIsLeftAsItWas) {
+  const QImage picture = fixtures::colourBlocks({64, 48});
+  for (const bool link : {false, true}) {
+    QTemporaryDir dir;
+    const QString gif = dir.path() + "/Photo.gif", jpeg = dir.path() + "/photo.jpg";
+    savePicture(gif, picture);
+    if (link)
+      ASSERT_TRUE(QFile::link(dir.path() + "/nowhere", jpeg));
+    else
+      fixtures::writeAll(jpeg, "another program's");
+    const auto before = fixtures::folderContents(dir.path());
+    EXPECT_EQ(writeNewJpegFile(jpeg, picture, {100, false}, gif), JpegFileOutcome::NameTaken)
+        << link;
+    EXPECT_EQ(fixtures::folderContents(dir.path()), before) << link;
+    EXPECT_EQ(QFileInfo(jpeg).isSymLink(), link);
+
+    ASSERT_TRUE(QFile::remove(jpeg));
+    EXPECT_EQ(writeNewJpegFile(jpeg, picture, {100, false}, gif), JpegFileOutcome::Written);
+    EXPECT_EQ(fixtures::filesIn(dir.path()), (QStringList{"Photo.gif", "photo.jpg"}));
+    EXPECT_EQ(QImage(jpeg).size(), picture.size());
+  }
 }
 
 TEST(RotationSafety, ATurnedPictureKeepsItsPermissions) {
