@@ -178,11 +178,6 @@ QRgb slideCentre(const Desktop& screen) {
 }  // namespace
 
 TEST_F(CorpusRun, RespondsToEveryStepShowsTheRightPictureAndStaysWithinItsBudget) {
-#ifdef KAVEL_E2E_SANITIZED
-  // Under the sanitizers the program paints the caption well before the slide, so the screen
-  // is read between the two; the run is the Release build's.
-  GTEST_SKIP() << "timed against the screen: runs in the Release build";
-#endif
   ASSERT_GT(steps.size(), 50);
   const auto before = folderState(pictures);
   Child xvfb(QStandardPaths::findExecutable("Xvfb"),
