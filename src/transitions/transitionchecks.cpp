@@ -109,6 +109,9 @@ void TransitionChecks::CheckTransSelectClicked(int n) {
   s.ClickArmed = false;
   if (s.TransitionsLoading || TransClickBusy) return;
   TransClickBusy = true;
+  // A box clicked with the mouse repaints only once its click handling returns: without this
+  // it would show its old tick for the whole wait.
+  form_.CheckTransSelect[size_t(n)]->update();
   files_.WriteTransitionsFile();
   files_.ReadTransitionsFile();
   TransitionToPreview = n;
