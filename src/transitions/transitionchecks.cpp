@@ -1,11 +1,10 @@
 #include "transitions/transitionchecks.h"
 
-#include <QSaveFile>
-
 #include "core/layout.h"
 #include "core/twipsgeometry.h"
 #include "platform/bmpwriter.h"
 #include "platform/platform.h"
+#include "platform/wholefile.h"
 #include "settings/settingsfiles.h"
 #include "slide/pagetemplates.h"
 #include "transitions/transitionsform.h"
@@ -14,16 +13,14 @@ namespace {
 
 constexpr int kBoxPitch = 275;
 
+// Whole or not at all, like every file the program writes; a failure is logged and leaves
+// the old file, which the preview then shows.
 void writePicture(const QString& path, const QImage& picture) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && writeBmp(file, picture)) file.commit();
+  writeWhole(path, [&picture](QIODevice& file) { return writeBmp(file, picture); });
 }
 
 void writePage(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(text.toUtf8());
-  file.commit();
+  writeWhole(path, text.toUtf8());
 }
 
 }  // namespace
@@ -109,6 +106,9 @@ void TransitionChecks::CheckTransSelectClicked(int n) {
   s.ClickArmed = false;
   if (s.TransitionsLoading || TransClickBusy) return;
   TransClickBusy = true;
+  // A box clicked with the mouse repaints only once its click handling returns: without this
+  // it would show its old tick for the whole wait.
+  form_.CheckTransSelect[size_t(n)]->update();
   files_.WriteTransitionsFile();
   files_.ReadTransitionsFile();
   TransitionToPreview = n;

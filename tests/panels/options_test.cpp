@@ -120,3 +120,32 @@ TEST(Options, StretchingChoiceWithAnEmptyFolderShowsTheBlankPage) {
   EXPECT_EQ(f.window().slideView->currentPage(), f.program->paths.blankPage());
   EXPECT_TRUE(f.state().OptionsPanelOpen);
 }
+
+// The buttons are where the saved choices live: start-up selects them while Loading is set,
+// so selecting them writes nothing and the files stay as they were.
+TEST(Options, StartUpSelectsTheSavedChoiceInEachGroup) {
+  fixtures::ProgramFixture f;
+  const QString settings = f.programFolder + "/settings/";
+  const std::pair<const char*, QByteArray> saved[] = {
+      {"startupfolder.txt", "False\r\nTrue\r\n 0 \r\n"},
+      {"nostretch.txt", ""},
+      {"transoptions.txt", "False\r\nFalse\r\nTrue\r\nFalse\r\n"},
+      {"exitoptions.txt", "False\r\nTrue\r\nFalse\r\n"},
+  };
+  QDir().mkpath(settings);
+  for (const auto& [name, bytes] : saved) fixtures::writeAll(settings + name, bytes);
+  fixtures::writeAll(Paths(f.dataHome).dirInUse(), f.programFolder.toUtf8() + "\r\n");
+  f.make();
+  ASSERT_TRUE(f.program->startup->LoadMainWindow());
+
+  const OptionsForm& form = *f.program->mainWindow->optionsForm;
+  for (const QRadioButton* chosen : {form.OptionLastFolderUsed, form.OptionStretchNo,
+                                     form.OptionTransSlidesOnly, form.OptionRestorePrevious})
+    EXPECT_TRUE(chosen->isChecked()) << chosen->objectName().toStdString();
+  const State& s = f.state();
+  EXPECT_FALSE(s.StretchPictures);
+  EXPECT_EQ(s.TransitionMode, TransitionPolicy::SlidesOnly);
+  EXPECT_EQ(s.ExitOption, ExitChoice::RestorePrevious);
+  for (const auto& [name, bytes] : saved)
+    EXPECT_EQ(fixtures::readAll(settings + name), bytes) << name;
+}

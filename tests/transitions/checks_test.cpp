@@ -2,6 +2,9 @@
 // plays in the panel's own page view.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "platform/artwork.h"
 #include "support/panelfixture.h"
 #include "transitions/transitionchecks.h"
@@ -27,6 +30,22 @@ struct ChecksFixture : PanelFixture {
 };
 
 const QString kAll(25, '1');
+
+// Counts the paint events a widget receives.
+struct PaintCount : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+void sendMouse(QWidget* widget, QEvent::Type type) {
+  const QPointF at(5, widget->height() / 2.0);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
 
 }  // namespace
 
@@ -95,6 +114,27 @@ TEST(TransitionBoxes, ClickStoresTheTicksAndPlaysThePreview) {
   f.box(0)->click();
   EXPECT_EQ(f.settingsBytes("transitions.txt"), f.storedTicks(kAll));
   EXPECT_EQ(preview->playingEffect(), 0);
+}
+
+// A mouse click, unlike click(), holds the box's own repaint back until its handling returns.
+TEST(TransitionBoxes, AMouseClickShowsTheNewTickDuringTheWait) {
+  ChecksFixture f;
+  f.window().showFlap(Flap::Transitions);
+  QCheckBox* box = f.box(3);
+  PaintCount count;
+  box->installEventFilter(&count);
+  int paintsDuringTheWait = 0;
+  f.platform.whileWaiting = [&] {
+    paintsDuringTheWait = count.paints;
+    f.program->poller->TimerForTransitionsTick();
+  };
+  sendMouse(box, QEvent::MouseButtonPress);
+  QCoreApplication::processEvents();  // the pressed look is painted before the release
+  count.paints = 0;
+  sendMouse(box, QEvent::MouseButtonRelease);
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(f.pageLines("temppreview.html").at(4), "3)\">");
+  EXPECT_GT(paintsDuringTheWait, 0);
 }
 
 TEST(TransitionBoxes, TheBlendPreviewCarriesTheBlendLine) {
