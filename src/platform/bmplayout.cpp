@@ -33,8 +33,7 @@ std::optional<BmpPixels> uncompressedBmpPixels(QByteArrayView header) {
     height = std::llabs(at<qint32>(header, 22));  // negative for rows stored top-down
     bits = at<quint16>(header, 28);
     const quint32 compression = at<quint32>(header, 30);
-    if (compression != kUncompressed && compression != kBitFields &&
-        compression != kAlphaBitFields)
+    if (compression != kUncompressed && compression != kBitFields && compression != kAlphaBitFields)
       return std::nullopt;
   }
   if (width <= 0 || height <= 0 || bits <= 0 || bits > 32) return std::nullopt;

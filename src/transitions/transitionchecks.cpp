@@ -16,11 +16,12 @@ constexpr int kBoxPitch = 275;
 // Whole or not at all, like every file the program writes; a failure is logged and leaves
 // the old file, which the preview then shows.
 void writePicture(const QString& path, const QImage& picture) {
-  writeWhole(path, [&picture](QIODevice& file) { return writeBmp(file, picture); });
+  writeWhole(
+      path, [&picture](QIODevice& file) { return writeBmp(file, picture); }, WriteMode::Scratch);
 }
 
 void writePage(const QString& path, const QString& text) {
-  writeWhole(path, text.toUtf8());
+  writeWhole(path, text.toUtf8(), WriteMode::Scratch);
 }
 
 }  // namespace
