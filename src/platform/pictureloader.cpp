@@ -58,10 +58,30 @@ bool turnsSideways(QImageIOHandler::Transformations t) {
   return t.testFlag(QImageIOHandler::TransformationRotate90);
 }
 
+// The first bytes of the file, wherever the device stands.
+QByteArray headerOf(QIODevice& device, int bytes) {
+  const qint64 position = device.pos();
+  QByteArray header;
+  if (device.seek(0)) header = device.read(bytes);
+  device.seek(position);
+  return header;
+}
+
+// A GIF is decoded onto its whole logical screen, which its header gives and which may be far
+// larger than any frame on it.
+QSize gifScreenSize(const QByteArray& header) {
+  if (header.size() < 10 || !header.startsWith("GIF8")) return {};
+  const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
+  return {qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8)};
+}
+
 // The size as stored. A top-down BMP gives its height as a negative number.
 QSize storedSize(QImageReader& reader) {
   QSize size = reader.size();
   if (reader.format() == "bmp") size.setHeight(qAbs(size.height()));
+  // The reader gives a GIF's first frame, but decodes the screen it stands on.
+  if (reader.format() == "gif" && reader.device())
+    size = size.expandedTo(gifScreenSize(headerOf(*reader.device(), 10)));
   return size;
 }
 
@@ -81,24 +101,6 @@ bool refused(const QString& path, const char* why) {
   return false;
 }
 
-// A GIF is decoded onto its whole logical screen, which its header gives and which may be far
-// larger than any frame on it.
-QSize gifScreenSize(QIODevice& device) {
-  const QByteArray header = device.peek(10);
-  if (header.size() < 10 || !header.startsWith("GIF8")) return {};
-  const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
-  return {qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8)};
-}
-
-// The first bytes of the file, wherever the device stands.
-QByteArray headerOf(QIODevice& device, int bytes) {
-  const qint64 position = device.pos();
-  QByteArray header;
-  if (device.seek(0)) header = device.read(bytes);
-  device.seek(position);
-  return header;
-}
-
 // Whether a picture Qt decodes may be decoded: its size known from the header, sensible,
 // and its whole decode within the budget.
 bool qtDecodeAllowed(const QString& path, QImageReader& reader, QSize upright) {
@@ -114,11 +116,6 @@ bool qtDecodeAllowed(const QString& path, QImageReader& reader, QSize upright) {
     const auto pixels = uncompressedBmpPixels(headerOf(*reader.device(), kBmpHeaderBytes));
     if (pixels && pixels->start >= reader.device()->size())
       return refused(path, "pixels start past the end of the file");
-  }
-  if (reader.format() == "gif" && reader.device()) {
-    const QSize screen = gifScreenSize(*reader.device());
-    if (!screen.isEmpty() && !wholeDecodeFits(screen))
-      return refused(path, "screen beyond the memory budget");
   }
   return true;
 }

@@ -175,15 +175,22 @@ TEST(PictureLoader, BombsOfEveryFormatAreRefusedFromTheHeader) {
   }
 }
 
-// A GIF whose screen is far larger than its one small frame: the reader decodes the whole
-// screen, so the screen is what must fit the budget. Found by fuzzing.
-TEST(PictureLoader, AGifIsHeldToTheBudgetByItsScreenNotItsFrame) {
+// A GIF is decoded onto its whole screen, which may be far larger than its one frame: the
+// screen is its size, for the budget and for showing it reduced. Both found by fuzzing.
+TEST(PictureLoader, AGifIsAsLargeAsItsScreenNotItsFrame) {
   fixtures::ScratchDir dir;
   const QByteArray smallFrameOnAHugeScreen = QByteArray::fromBase64(
       "R0lGODlhH07gLoAAAP8AAAAAACwAAAAHBwcHBwcHBwcHBwcHBwcHOAAAAAAAAOAuAAICRAEAOw==");
   const QString path = put(dir, "huge-screen.gif", smallFrameOnAHugeScreen);
   EXPECT_FALSE(probePicture(path).readable);
   EXPECT_TRUE(loadPicture(path, {97, 61}).isNull());
+
+  // A tall screen under a flat frame is the picture's size: it is shown reduced like any other.
+  const QString tall =
+      put(dir, "tall-screen.gif",
+          QByteArray::fromBase64("R0lGODlhHwUjLoAAAP8IAAAAACwA/woAH04FAAAARAEAOw=="));
+  EXPECT_EQ(probePicture(tall).size, QSize(1311, 11811));
+  EXPECT_EQ(loadPicture(tall, {97, 61}).size(), QSize(97, 61));
 }
 
 TEST(PictureLoader, BudgetFollowsWhatEachDecodeKeepsInMemory) {
