@@ -15,6 +15,7 @@ mkdir -p "$work/program/settings" "$work/data/quorvex/kavel"
 cp "$binary" "$work/program/kavel"
 printf 'False\r\nTrue\r\n 0 \r\n' > "$work/program/settings/startupfolder.txt"
 printf '%s\r\n' "$pictures" > "$work/data/quorvex/kavel/DirInUse.txt"
+: > "$work/data/quorvex/kavel/reminder.txt"  # the reminder answered: steps go to the slide
 if [ "$steps" -eq 0 ]; then steps=$(find "$pictures" -maxdepth 1 | wc -l); fi
 
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
