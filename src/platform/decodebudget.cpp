@@ -1,5 +1,7 @@
 #include "platform/decodebudget.h"
 
+#include <malloc.h>
+
 #include <mutex>
 
 namespace {
@@ -13,6 +15,10 @@ LargeDecodeTurn::LargeDecodeTurn(qint64 bytes) : holds_(bytes > kLargeDecodeByte
   if (holds_) largeDecodes().lock();
 }
 
+// The memory of a large decode goes back to the system before the next one starts, rather
+// than staying with the process under the next one's.
 LargeDecodeTurn::~LargeDecodeTurn() {
-  if (holds_) largeDecodes().unlock();
+  if (!holds_) return;
+  malloc_trim(0);
+  largeDecodes().unlock();
 }

@@ -32,7 +32,7 @@ inline bool wholeDecodeFits(QSize size) {
 // Decodes that need much memory take turns, whichever thread runs them, so that two of them
 // (the slide on show and a neighbour composed ahead, say) never add up: at most one budget is
 // in use at a time, and small decodes never wait.
-inline constexpr qint64 kLargeDecodeBytes = 64LL * 1024 * 1024;
+inline constexpr qint64 kLargeDecodeBytes = 32LL * 1024 * 1024;
 
 class LargeDecodeTurn {
  public:

@@ -291,10 +291,10 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
 QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 outputBudget) {
   const std::unique_ptr<QFile> file = openRegularFile(path, QIODevice::Unbuffered);
   if (!file) return {};
+  std::optional<LargeDecodeTurn> turn;  // given back only once the decoder's memory is freed
   Decompressor top(*file);
   QImage image;
   unsigned eighths = 8;
-  std::optional<LargeDecodeTurn> turn;
   const bool started = top.run([&] {
     jpeg_read_header(&top.info, TRUE);
     if (!decodeAllowed(top.info)) return false;
