@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include "app/mainwindow.h"
 #include "core/layout.h"
@@ -137,6 +138,7 @@ void StartUp::PrepareSettings() {
 void StartUp::OpenRequestedPath() {
   State& s = p_.state;
   const StartPoint start = chooseStartPoint(s.PictureFolder, p_.opened, listPictures);
+  oneRunFolder_ = QDir::cleanPath(start.folder) != QDir::cleanPath(s.PictureFolder);
   s.PictureFolder = start.folder;
   s.PictureIndex = start.index;
 }
@@ -171,7 +173,10 @@ void StartUp::ShowMainWindow() {
 void StartUp::BuildPanels() {
   p_.files.ReadTransOptionsFile();
   p_.files.ReadExitOptionsFile();
-  p_.thumbnailIndex.PrepareThumbnailFolder();
+  // The cache keeps the thumbnails of the settings' folder under the pictures' names: a folder
+  // shown for this run only goes without it, so that it neither prunes that cache nor shows
+  // the thumbnail of a picture there that has the same name as one of its own.
+  if (!oneRunFolder_) p_.thumbnailIndex.PrepareThumbnailFolder();
   p_.thumbnailIndex.BuildThumbnailIndex();
   p_.transitionChecks.BuildTransitionChecks();
   p_.panelLayout.LayoutPanelsForResolution();

@@ -66,6 +66,8 @@ class StartUp {
   void FinishLoading();
 
   Parts p_;
+  // The command line named a folder other than the one the settings name, for this run only.
+  bool oneRunFolder_ = false;
 };
 
 // The folder the program was started from, with at most two trailing separators removed.

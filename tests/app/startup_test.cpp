@@ -10,6 +10,8 @@
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
+#include "thumbnails/thumbnailindexwindow.h"
+#include "thumbnails/thumbnailslot.h"
 
 using fixtures::ProgramFixture;
 using fixtures::savePicture;
@@ -118,14 +120,17 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
 }  // namespace
 
 // The settings start from the last folder used; the command line names a picture elsewhere.
-// This run shows that picture's folder from that picture on and remembers none of it.
+// This run shows that picture's folder from that picture on and remembers none of it: not
+// the folder, no setting, and not the thumbnails cached for the last folder, one of which has
+// the name of a picture of the named folder.
 TEST(StartUp, NamedPictureOrFolderIsShownForThisRunOnly) {
   ProgramFixture f;
   const QString lastUsed = f.root.path() + "/last";
   const QString named = f.root.path() + "/named";
   QDir().mkpath(lastUsed);
   QDir().mkpath(named);
-  savePicture(lastUsed, "only.jpg", {320, 240}, Qt::red);
+  for (const char* name : {"05-valley.jpg", "only.jpg"})
+    savePicture(lastUsed, name, {320, 240}, Qt::red);
   for (const char* name : {"01-harbour.jpg", "03-garden.bmp", "05-valley.jpg", "06-dunes.bmp"})
     savePicture(named, name, {320, 240}, Qt::blue);
   {
@@ -135,17 +140,27 @@ TEST(StartUp, NamedPictureOrFolderIsShownForThisRunOnly) {
     fixtures::writeAll(first.state.SettingsFolder + "/startupfolder.txt",
                        "False\r\nTrue\r\n 0 \r\n");
   }
-  QMap<QString, QByteArray> before = snapshot(f.root.path() + "/home");
-  before.insert(snapshot(f.programFolder + "/settings"));
+  for (const char* name : {"05-valley.jpg", "only.jpg"})  // as the last folder's runs left them
+    fixtures::flatPicture({133, 100}, Qt::red).save(f.programFolder + "/thumbnails/" + name, "BMP");
+  const auto saved = [&f] {
+    QMap<QString, QByteArray> files = snapshot(f.root.path() + "/home");
+    files.insert(snapshot(f.programFolder + "/settings"));
+    files.insert(snapshot(f.programFolder + "/thumbnails"));
+    files.remove(Paths(f.dataHome).slidePicture());  // the slide itself
+    return files;
+  };
+  const QMap<QString, QByteArray> before = saved();
 
   struct Case {
     OpenRequest request;
     QString shown;
     int index;
+    QColor valleyThumbnail;  // the index's thumbnail of "05-valley.jpg"
   };
   for (const Case& c :
-       {Case{{named + "/05-valley.jpg", false}, named + "/05-valley.jpg", 2},
-        Case{{named, true}, named + "/01-harbour.jpg", 0}, Case{{}, lastUsed + "/only.jpg", 0}}) {
+       {Case{{named + "/05-valley.jpg", false}, named + "/05-valley.jpg", 2, Qt::blue},
+        Case{{named, true}, named + "/01-harbour.jpg", 0, Qt::blue},
+        Case{{}, lastUsed + "/05-valley.jpg", 0, Qt::red}}) {
     f.program.reset();
     Program& p = f.make(c.request);
     p.startup->LoadMainWindow();
@@ -153,11 +168,14 @@ TEST(StartUp, NamedPictureOrFolderIsShownForThisRunOnly) {
     EXPECT_EQ(p.state.PictureIndex, c.index);
     EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + c.shown.toLower());
     EXPECT_EQ(p.state.LastFolderUsed, lastUsed) << "the folder in use stays as it was";
+    const int valley = int(p.slide->pictureFiles.indexOf("05-valley.jpg"));
+    const QColor thumbnail =
+        p.thumbnailIndexWindow->thumbnailImages[size_t(valley)]->image().pixelColor(100, 80);
+    EXPECT_NEAR(thumbnail.red(), c.valleyThumbnail.red(), 40) << c.shown.toStdString();
+    EXPECT_NEAR(thumbnail.blue(), c.valleyThumbnail.blue(), 40) << c.shown.toStdString();
   }
-  QMap<QString, QByteArray> after = snapshot(f.root.path() + "/home");
-  after.insert(snapshot(f.programFolder + "/settings"));
-  for (const QString& path : before.keys()) {
-    if (path.endsWith("basemainpicture.bmp")) continue;  // the slide itself
+  const QMap<QString, QByteArray> after = saved();
+  EXPECT_EQ(after.keys(), before.keys());
+  for (const QString& path : before.keys())
     EXPECT_EQ(after.value(path), before.value(path)) << path.toStdString();
-  }
 }
