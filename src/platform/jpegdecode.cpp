@@ -172,7 +172,9 @@ bool decodesFromFirstScans(const jpeg_decompress_struct& info) {
   return true;
 }
 
-void startReduced(jpeg_decompress_struct& info, unsigned eighths) {
+// Sets up a decode at eighths/8 of the stored size and calculates the output dimensions; the
+// decoder's large buffers are only allocated when it is started.
+void prepareReduced(jpeg_decompress_struct& info, unsigned eighths) {
   info.scale_num = eighths;
   info.scale_denom = 8;
   info.out_color_space = JCS_EXT_BGRX;  // the byte order of Format_RGB32, opaque
@@ -185,6 +187,10 @@ void startReduced(jpeg_decompress_struct& info, unsigned eighths) {
     info.buffered_image = TRUE;       // scans are taken in one by one
     info.do_block_smoothing = FALSE;  // it guesses at detail that is not shown
   }
+}
+
+void startReduced(jpeg_decompress_struct& info, unsigned eighths) {
+  prepareReduced(info, eighths);
   jpeg_start_decompress(&info);
 }
 
@@ -299,10 +305,12 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 ou
     jpeg_read_header(&top.info, TRUE);
     if (!decodeAllowed(top.info)) return false;
     eighths = scaleInEighths(storedSize(top.info), atLeast);
-    startReduced(top.info, eighths);
+    prepareReduced(top.info, eighths);
     const qint64 outputBytes = wholeDecodeBytes(outputSize(top.info));
     if (outputBytes > outputBudget) return false;
+    // The turn comes before the start, which allocates a progressive picture's buffers.
     turn.emplace(bufferedBytes(top.info) + outputBytes);
+    jpeg_start_decompress(&top.info);
     image = QImage(outputSize(top.info), QImage::Format_RGB32);
     return !image.isNull();
   });
