@@ -25,7 +25,7 @@ void takeAttributesOf(QFileDevice& file, const QString& likeFile) {
 }
 
 // The whole picture, on disk.
-bool writeWhole(QFileDevice& file, const QImage& picture, JpegSettings settings) {
+bool writeJpegToDisk(QFileDevice& file, const QImage& picture, JpegSettings settings) {
   return writeJpeg(file, picture, settings) && file.flush() && fsync(file.handle()) == 0;
 }
 
@@ -62,7 +62,7 @@ JpegFileOutcome writeJpegFile(const QString& path, const QImage& picture, JpegSe
     return JpegFileOutcome::CannotCreate;
   }
   takeAttributesOf(file, likeFile);
-  if (!writeWhole(file, picture, settings)) {
+  if (!writeJpegToDisk(file, picture, settings)) {
     qCWarning(lcKavel) << "cannot write" << path << file.errorString();
     file.cancelWriting();  // the temporary file goes with the object
     return JpegFileOutcome::WriteFailed;
@@ -84,7 +84,7 @@ JpegFileOutcome writeNewJpegFile(const QString& path, const QImage& picture, Jpe
   // Readable by all, as a new file usually is, unless the picture it replaces says otherwise.
   file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   takeAttributesOf(file, likeFile);
-  if (!writeWhole(file, picture, settings)) {
+  if (!writeJpegToDisk(file, picture, settings)) {
     qCWarning(lcKavel) << "cannot write" << path << file.errorString();
     return JpegFileOutcome::WriteFailed;
   }
