@@ -15,23 +15,12 @@
 // clang-format on
 
 #include "platform/decodebudget.h"
+#include "platform/jpegerrors.h"
 #include "platform/orientation.h"
 #include "platform/pictureloader.h"
 #include "platform/regularfile.h"
 
 namespace {
-
-struct ErrorJump {
-  jpeg_error_mgr manager;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void jumpBack(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
-}
-
-// Warnings (such as data ending early, which then reads as grey) are not failures.
-void stayQuiet(j_common_ptr, int) {}
 
 // Feeds libjpeg from a device in large blocks, so its fast Huffman path nearly always has
 // enough bytes at hand; the end of the data reads as an end-of-image marker.
@@ -86,9 +75,7 @@ class Decompressor {
   static constexpr qint64 kWorkingRoom = 16LL * 1024 * 1024;
 
   explicit Decompressor(QIODevice& device) : source_(device) {
-    info.err = jpeg_std_error(&errors_.manager);
-    errors_.manager.error_exit = jumpBack;
-    errors_.manager.emit_message = stayQuiet;
+    info.err = errors_.install();
     jpeg_create_decompress(&info);
     // Whole-picture buffers beyond the budget fail (libjpeg has no backing store to fall back
     // on) instead of taking the memory; the small working buffers get some room on top.
@@ -110,7 +97,7 @@ class Decompressor {
   jpeg_decompress_struct info{};
 
  private:
-  ErrorJump errors_{};
+  JpegErrorJump errors_{};
   DeviceSource source_;
 };
 

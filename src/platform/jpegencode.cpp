@@ -11,18 +11,9 @@
 #include <jerror.h>
 // clang-format on
 
+#include "platform/jpegerrors.h"
+
 namespace {
-
-struct ErrorJump {
-  jpeg_error_mgr manager;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void jumpBack(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
-}
-
-void stayQuiet(j_common_ptr, int) {}
 
 // Hands libjpeg's output to a device in large blocks; a block the device does not take whole
 // ends the compression with an error.
@@ -66,9 +57,7 @@ struct DeviceDestination {
 class Compressor {
  public:
   explicit Compressor(QIODevice& device) : destination_(device) {
-    info.err = jpeg_std_error(&errors_.manager);
-    errors_.manager.error_exit = jumpBack;
-    errors_.manager.emit_message = stayQuiet;
+    info.err = errors_.install();
     jpeg_create_compress(&info);
     info.dest = &destination_.manager;
   }
@@ -87,7 +76,7 @@ class Compressor {
   jpeg_compress_struct info{};
 
  private:
-  ErrorJump errors_{};
+  JpegErrorJump errors_{};
   DeviceDestination destination_;
 };
 
