@@ -11,6 +11,7 @@
 #include "core/layout.h"
 #include "core/twips.h"
 #include "platform/artwork.h"
+#include "platform/stylecolours.h"
 
 namespace {
 QRect pixelRect(const QRect& twips) {
@@ -31,14 +32,7 @@ class StripLabel : public QLabel {
 // The style's own colours, every role set so that nothing of the strip's black palette passes
 // into the tick boxes, with white text on the strip's colour.
 QPalette stripColours(const QStyle& style) {
-  const QPalette standard = style.standardPalette();
-  QPalette colours;
-  for (int group = 0; group < QPalette::NColorGroups; ++group)
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-      const auto g = QPalette::ColorGroup(group);
-      const auto r = QPalette::ColorRole(role);
-      colours.setColor(g, r, standard.color(g, r));
-    }
+  QPalette colours = everyStyleColour(style);
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::white);
   return colours;

@@ -7,26 +7,13 @@
 #include "core/layout.h"
 #include "core/twips.h"
 #include "core/virtualkeys.h"
+#include "platform/stylecolours.h"
 #include "thumbnails/thumbnailslot.h"
 
 namespace {
 
 QRect pixelRect(const QRect& twips) {
   return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-// The style's own colours, every one set, so that nothing of the window's black shows through
-// on the page area and its controls.
-QPalette systemColours(const QStyle& style) {
-  const QPalette standard = style.standardPalette();
-  QPalette colours;
-  for (int group = 0; group < QPalette::NColorGroups; ++group)
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-      const auto g = QPalette::ColorGroup(group);
-      const auto r = QPalette::ColorRole(role);
-      colours.setColor(g, r, standard.color(g, r));
-    }
-  return colours;
 }
 
 // The design's font, made smaller where this desktop's stand-in is too wide for the box.
@@ -51,7 +38,8 @@ ThumbnailIndexWindow::ThumbnailIndexWindow() : QWidget(nullptr, Qt::FramelessWin
   setPalette(QPalette(Qt::black));
   thumbnailPanel = new QWidget(this);
   thumbnailPanel->setAutoFillBackground(true);
-  thumbnailPanel->setPalette(systemColours(*style()));  // the face colour, not the window's black
+  thumbnailPanel->setPalette(
+      everyStyleColour(*style()));  // the face colour, not the window's black
   pageScrollBar = new QScrollBar(Qt::Vertical, thumbnailPanel);
   pageScrollBar->setRange(1, 1);
   pageScrollBar->setSingleStep(1);  // the arrows and the track both turn one page
@@ -81,7 +69,7 @@ void ThumbnailIndexWindow::buildRotateStrip() {
   PictureRotateBack->setAutoFillBackground(true);
   PictureRotateBack->setPalette(QPalette(Qt::black));
   CheckRotate = new QCheckBox(PictureRotateBack);
-  QPalette colours = systemColours(*style());
+  QPalette colours = everyStyleColour(*style());
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::white);
   CheckRotate->setPalette(colours);
