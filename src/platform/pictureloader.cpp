@@ -183,6 +183,17 @@ QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize targ
   return applyTransformation(std::move(image), header.transformation);
 }
 
+// The header of a JPEG that may be decoded; nothing (and a line in the log) otherwise.
+std::optional<JpegHeader> allowedJpegHeader(const QString& path, QIODevice& file) {
+  std::optional<JpegHeader> header = readJpegHeader(file);
+  if (!header) {
+    qCWarning(lcKavel) << "cannot read JPEG header" << displayPath(path);
+    return std::nullopt;
+  }
+  if (!jpegDecodeAllowed(path, *header)) return std::nullopt;
+  return header;
+}
+
 std::unique_ptr<QFile> openPicture(const QString& path) {
   return openRegularFile(path, QIODevice::Unbuffered);
 }
@@ -214,12 +225,8 @@ QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
   const std::unique_ptr<QFile> file = openPicture(path);
   if (!file) return {};
   if (startsLikeJpeg(*file)) {
-    const std::optional<JpegHeader> header = readJpegHeader(*file);
-    if (!header) {
-      qCWarning(lcKavel) << "cannot read JPEG header" << displayPath(path);
-      return {};
-    }
-    if (!jpegDecodeAllowed(path, *header)) return {};
+    const std::optional<JpegHeader> header = allowedJpegHeader(path, *file);
+    if (!header) return {};
     const QSize full = uprightSize(header->size, header->transformation);
     if (header->decodable && reduces(full, target))
       return loadReducedJpeg(path, *header, target, threads);
@@ -235,12 +242,8 @@ QImage loadFullPicture(const QString& path) {
   const std::unique_ptr<QFile> file = openPicture(path);
   if (!file) return {};
   if (startsLikeJpeg(*file)) {
-    const std::optional<JpegHeader> header = readJpegHeader(*file);
-    if (!header) {
-      qCWarning(lcKavel) << "cannot read JPEG header" << displayPath(path);
-      return {};
-    }
-    if (!jpegDecodeAllowed(path, *header)) return {};
+    const std::optional<JpegHeader> header = allowedJpegHeader(path, *file);
+    if (!header) return {};
     if (header->decodable) {
       QImage image = decodeJpeg(path, header->size, false, kFullSizeDecodeBudget);
       if (image.isNull()) qCWarning(lcKavel) << "cannot decode JPEG" << displayPath(path);
