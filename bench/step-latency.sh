@@ -9,6 +9,7 @@
 # resident memory of the run is printed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/private-program.sh"
 binary=$(realpath "$1")
 pictures=$(realpath "$2")
 size=$3
@@ -17,11 +18,7 @@ gap=${5:-0.8}
 probe=${STEP_LATENCY:-$root/../shared/tools/step-latency}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/program/settings" "$work/data/quorvex/kavel"
-cp "$binary" "$work/program/kavel"
-printf 'False\r\nTrue\r\n 0 \r\n' > "$work/program/settings/startupfolder.txt"
-printf '%s\r\n' "$pictures" > "$work/data/quorvex/kavel/DirInUse.txt"
-: > "$work/data/quorvex/kavel/reminder.txt"
+make_private_program "$work" "$binary" "$pictures"
 
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
   work=$1; steps=$2; gap=$3; probe=$4; size=$5

@@ -5,17 +5,14 @@
 # The program runs from a copy in a temporary program folder, with its data folder there too,
 # and starts from PICTURE_FOLDER (the "last folder used").
 set -euo pipefail
+source "$(dirname "$0")/private-program.sh"
 binary=$(realpath "$1")
 pictures=$(realpath "$2")
 steps=${3:-0}
 pause=${4:-1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/program/settings" "$work/data/quorvex/kavel"
-cp "$binary" "$work/program/kavel"
-printf 'False\r\nTrue\r\n 0 \r\n' > "$work/program/settings/startupfolder.txt"
-printf '%s\r\n' "$pictures" > "$work/data/quorvex/kavel/DirInUse.txt"
-: > "$work/data/quorvex/kavel/reminder.txt"  # the reminder answered: steps go to the slide
+make_private_program "$work" "$binary" "$pictures"
 if [ "$steps" -eq 0 ]; then steps=$(find "$pictures" -maxdepth 1 | wc -l); fi
 
 xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
