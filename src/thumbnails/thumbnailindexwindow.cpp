@@ -32,8 +32,11 @@ void fitText(QCheckBox& box, const QString& text) {
 
 }  // namespace
 
-ThumbnailIndexWindow::ThumbnailIndexWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
+ThumbnailIndexWindow::ThumbnailIndexWindow(QWidget* host)
+    : QWidget(host, host ? Qt::Widget : Qt::FramelessWindowHint) {
   setWindowTitle("Slides");
+  setMouseTracking(true);
+  if (host) hide();  // a part of the host shows only when called up
   setAutoFillBackground(true);
   setPalette(QPalette(Qt::black));
   thumbnailPanel = new QWidget(this);
@@ -139,4 +142,11 @@ void ThumbnailIndexWindow::keyPressEvent(QKeyEvent* event) {
 // The page area and the strip pass their releases on to here.
 void ThumbnailIndexWindow::mouseReleaseEvent(QMouseEvent*) {
   emit mouseReleased();
+}
+
+void ThumbnailIndexWindow::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
+void ThumbnailIndexWindow::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
 }
