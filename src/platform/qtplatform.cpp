@@ -128,17 +128,25 @@ void QtPlatform::beep() {
   QApplication::beep();
 }
 
+// Shown and made the active window before it waits, so that it has the keyboard also where
+// no window manager gives it (a bare X server).
+static int runInFront(QDialog& dialog) {
+  dialog.show();
+  dialog.activateWindow();
+  return dialog.exec();
+}
+
 bool QtPlatform::askYesNo(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No,
                   dialogOwner());
-  return box.exec() == QMessageBox::Yes;
+  return runInFront(box) == QMessageBox::Yes;
 }
 
 void QtPlatform::tell(MessageIcon icon, const QString& title, const QString& text) {
   static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
                                                  QMessageBox::Critical};
   QMessageBox box(kIcons[int(icon)], title, text, QMessageBox::Ok, dialogOwner());
-  box.exec();
+  runInFront(box);
 }
 
 std::optional<QColor> QtPlatform::chooseColour(const QColor& initial) {

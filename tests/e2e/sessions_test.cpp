@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <functional>
+#include <vector>
 
 #include "e2e/child.h"
 #include "e2e/screenlayout.h"
@@ -218,6 +219,28 @@ class Windows : public ::testing::TestWithParam<Setting> {
 
   QPoint middle() const { return layout.slide.center(); }
 
+  // The surface of the dialog on the screen, wherever the window system put it: the rows and
+  // columns where its face colour runs long (text and frames elsewhere have a few such pixels).
+  static QRect faceOfDialog(const QImage& shot) {
+    constexpr int kRun = 60;
+    std::vector<int> columns(size_t(shot.width()), 0);
+    int top = -1, bottom = -1, left = -1, right = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+      int inRow = 0;
+      for (int x = 0; x < shot.width(); ++x)
+        if (near(shot.pixel(x, y), kDialogFace, 3)) ++inRow, ++columns[size_t(x)];
+      if (inRow < kRun) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    for (int x = 0; x < shot.width(); ++x) {
+      if (columns[size_t(x)] < kRun) continue;
+      if (left < 0) left = x;
+      right = x;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+  }
+
   fixtures::ScratchDir root;
   ScreenLayout layout;
   QString pictures;
@@ -345,23 +368,21 @@ TEST_P(Windows, StepsFlapsIndexAndDialogsWorkAsOnAnyDesktop) {
       << log().toStdString();
   QThread::msleep(300);
   const QImage chooser = screen(session);
-  ASSERT_TRUE(d.key("Down"));
+  ASSERT_TRUE(d.key("Tab"));  // the keyboard focus moves on to its next control
   EXPECT_TRUE(waitFor([&] { return screen(session) != chooser; }, 3000))
-      << "the folder chooser did not take the keyboard";
-  QRect face;  // the chooser's own surface, wherever the window system put it
-  const QImage shot = screen(session);
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x)
-      if (near(shot.pixel(x, y), kDialogFace, 3)) face |= QRect(x, y, 1, 1);
+      << "the folder chooser did not take the keyboard" << keepScreen(session, "chooser");
+  const QRect face = faceOfDialog(screen(session));
   clickAt(session, face.bottomRight() - layout.chooserCancelFromCorner);
   ASSERT_TRUE(waitFor([&] { return !dialogShown(session, chooserFace); }))
-      << "Cancel did not close it";
+      << "Cancel did not close it" << keepScreen(session, "cancel");
 
   // Rotate mode: turning the BMP would take the name of the JPEG beside it; the message
   // comes up above the index and Enter closes it.
   ASSERT_TRUE(d.pointTo(middle()));
   ASSERT_TRUE(d.key("Home"));
-  ASSERT_TRUE(waitFor([&] { return indexShown(session); }));
+  ASSERT_TRUE(waitFor([&] { return indexShown(session); }))
+      << "the keyboard did not come back from the folder chooser"
+      << keepScreen(session, "after-chooser");
   clickAt(session, layout.rotateCheck);
   ASSERT_TRUE(waitFor([&] { return near(pixel(session, indexSample()), Qt::red, 4); }))
       << "rotate mode did not start";
