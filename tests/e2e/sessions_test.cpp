@@ -219,6 +219,13 @@ class Windows : public ::testing::TestWithParam<Setting> {
 
   QPoint middle() const { return layout.slide.center(); }
 
+  static int differing(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) n += !near(a.pixel(x, y), b.pixel(x, y), 8);
+    return n;
+  }
+
   // The surface of the dialog on the screen, wherever the window system put it: the rows and
   // columns where its face colour runs long (text and frames elsewhere have a few such pixels).
   static QRect faceOfDialog(const QImage& shot) {
@@ -378,7 +385,14 @@ TEST_P(Windows, StepsFlapsIndexAndDialogsWorkAsOnAnyDesktop) {
 
   // Rotate mode: turning the BMP would take the name of the JPEG beside it; the message
   // comes up above the index and Enter closes it.
+  // weston leaves the keyboard with no window once a dialog window has gone (it has no way
+  // for a program to ask for it back, and passes it on to no other window); a click on the
+  // help panel's bare surface, which does nothing else, gives it back.
+  ASSERT_TRUE(d.pointTo(QPoint(size.width() / 2, layout.slide.bottom() - 6)));
+  ASSERT_TRUE(waitFor([&] { return flapShown(session, layout.help); }));
+  clickAt(session, layout.help.at);
   ASSERT_TRUE(d.pointTo(middle()));
+  ASSERT_TRUE(waitFor([&] { return !flapShown(session, layout.help); }));
   ASSERT_TRUE(d.key("Home"));
   ASSERT_TRUE(waitFor([&] { return indexShown(session); }))
       << "the keyboard did not come back from the folder chooser"
@@ -388,13 +402,19 @@ TEST_P(Windows, StepsFlapsIndexAndDialogsWorkAsOnAnyDesktop) {
       << "rotate mode did not start";
   thumbnail = thumbnailOf(session, 2);
   ASSERT_TRUE(thumbnail);
-  clickAt(session, *thumbnail);
-  ASSERT_TRUE(waitFor([&] { return dialogShown(session, smallDialog); }))
-      << "no message above the index\n"
+  // The page of the index has the dialogs' face colour: the message shows as a change of the
+  // screen, which goes again when it closes.
+  ASSERT_TRUE(d.pointTo(*thumbnail));
+  QThread::msleep(300);
+  const QImage page = screen(session);
+  ASSERT_TRUE(d.click(1));
+  const int messageArea = 8000;
+  ASSERT_TRUE(waitFor([&] { return differing(screen(session), page) > messageArea; }))
+      << "no message above the index" << keepScreen(session, "no-message") << "\n"
       << log().toStdString();
   ASSERT_TRUE(d.key("Return"));
-  ASSERT_TRUE(waitFor([&] { return !dialogShown(session, smallDialog); }))
-      << "the message did not take the keyboard";
+  ASSERT_TRUE(waitFor([&] { return differing(screen(session), page) < messageArea / 10; }))
+      << "the message did not take the keyboard" << keepScreen(session, "message");
   EXPECT_EQ(fixtures::readAll(pictures + "/p3.jpg"), before) << "the JPEG was overwritten";
   EXPECT_TRUE(QFile::exists(pictures + "/p3.bmp"));
 
