@@ -2,11 +2,8 @@
 
 #include <QCloseEvent>
 #include <QScreen>
-#include <QTimer>
-#include <QWindow>
 
 #include "core/twips.h"
-#include "platform/windowsystem.h"
 
 DialogWindow::DialogWindow(QWidget* owner, QSize twips, Qt::WindowFlags extraFlags)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | extraFlags) {
@@ -28,15 +25,4 @@ void DialogWindow::showEvent(QShowEvent* event) {
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
   QWidget::showEvent(event);
-}
-
-// A Wayland compositor may keep the keyboard with a hidden window that still exists (weston
-// does), and no program may take it back: the window goes, and the compositor hands the
-// keyboard on to the main window. It is made afresh at the next show.
-void DialogWindow::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
-  if (!waylandSession()) return;
-  QTimer::singleShot(0, this, [this] {
-    if (!isVisible() && windowHandle()) windowHandle()->destroy();
-  });
 }

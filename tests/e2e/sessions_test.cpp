@@ -219,6 +219,18 @@ class Windows : public ::testing::TestWithParam<Setting> {
 
   QPoint middle() const { return layout.slide.center(); }
 
+  // weston 10 leaves the keyboard with no window once a dialog window of ours has gone, and
+  // offers no way for a program to ask for it back; a click on one of our windows gives it
+  // back. The click goes to the help panel's bare surface, where it does nothing else.
+  void giveKeyboardBack(const Session& s) {
+    const QSize size = GetParam().screen;
+    ASSERT_TRUE(s.screen().pointTo(QPoint(size.width() / 2, layout.slide.bottom() - 6)));
+    ASSERT_TRUE(waitFor([&] { return flapShown(s, layout.help); }));
+    clickAt(s, layout.help.at);
+    ASSERT_TRUE(s.screen().pointTo(middle()));
+    ASSERT_TRUE(waitFor([&] { return !flapShown(s, layout.help); }));
+  }
+
   static int differing(const QImage& a, const QImage& b) {
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -280,6 +292,7 @@ TEST_P(Windows, FirstStartShowsTheReminderAboveTheSlideAndOkClosesIt) {
     ASSERT_TRUE(waitFor([&] { return countNear(screen(session), Qt::white) < reminderArea / 10; }))
         << "OK did not close the reminder";
     EXPECT_TRUE(waitFor([&] { return showsPicture(session, 0); }));
+    giveKeyboardBack(session);
     ASSERT_TRUE(session.screen().key("Escape"));
     ASSERT_EQ(kavel->wait(kTimeoutMs), 0) << "the program did not end on Escape\n"
                                           << log().toStdString();
@@ -385,14 +398,7 @@ TEST_P(Windows, StepsFlapsIndexAndDialogsWorkAsOnAnyDesktop) {
 
   // Rotate mode: turning the BMP would take the name of the JPEG beside it; the message
   // comes up above the index and Enter closes it.
-  // weston leaves the keyboard with no window once a dialog window has gone (it has no way
-  // for a program to ask for it back, and passes it on to no other window); a click on the
-  // help panel's bare surface, which does nothing else, gives it back.
-  ASSERT_TRUE(d.pointTo(QPoint(size.width() / 2, layout.slide.bottom() - 6)));
-  ASSERT_TRUE(waitFor([&] { return flapShown(session, layout.help); }));
-  clickAt(session, layout.help.at);
-  ASSERT_TRUE(d.pointTo(middle()));
-  ASSERT_TRUE(waitFor([&] { return !flapShown(session, layout.help); }));
+  giveKeyboardBack(session);
   ASSERT_TRUE(d.key("Home"));
   ASSERT_TRUE(waitFor([&] { return indexShown(session); }))
       << "the keyboard did not come back from the folder chooser"
