@@ -46,6 +46,11 @@ void BackgroundWriter::write(const QString& path, ContentWriter content, WriteMo
   changed_.notify_all();
 }
 
+void BackgroundWriter::write(const QString& path, const QByteArray& bytes, WriteMode mode) {
+  write(
+      path, [bytes](QIODevice& file) { return writeAll(file, bytes); }, mode);
+}
+
 void BackgroundWriter::finish() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return !waiting_ && !writing_; });

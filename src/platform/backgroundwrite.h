@@ -23,6 +23,7 @@ class BackgroundWriter {
 
   // Writes the file whole (as writeWhole does) on the writer's thread.
   void write(const QString& path, ContentWriter content, WriteMode mode);
+  void write(const QString& path, const QByteArray& bytes, WriteMode mode);
   // Returns once every write asked so far is on disk or has failed.
   void finish();
   // Whether the last write that ran failed (it was logged).
