@@ -112,8 +112,9 @@ void ThumbnailIndexWindow::showSlot(int slot, const QImage& thumbnail, const QSt
   label->show();
 }
 
+// Shown on the page, whether the index itself is up or not.
 bool ThumbnailIndexWindow::slotShown(int slot) const {
-  return thumbnailImages[size_t(slot - 1)]->isVisible();
+  return thumbnailImages[size_t(slot - 1)]->isVisibleTo(this);
 }
 
 void ThumbnailIndexWindow::paintRotateBackgrounds(const QColor& colour) {
