@@ -9,6 +9,7 @@ KAVEL_PACKAGES=(
   xvfb xauth xdotool imagemagick libvips-tools clang-format hyperfine
   clang libclang-rt-14-dev desktop-file-utils dbus-daemon
   fonts-dejavu-core fonts-liberation
+  weston qt6-wayland
 )
 
 kavel_missing_packages() {

@@ -37,9 +37,13 @@ Program::Program(Platform& platform, Paths paths, QString launchFolder, OpenRequ
       launchFolder(std::move(launchFolder)),
       opened(std::move(opened)) {
   mainWindow = std::make_unique<MainWindow>();
-  thumbnailIndexWindow = std::make_unique<ThumbnailIndexWindow>();
-  focusForm = std::make_unique<FocusForm>();
+  // The index and the focus form are drawn inside the main window, so that the keyboard and
+  // the stacking stay the program's on every window system.
+  thumbnailIndexWindow = std::make_unique<ThumbnailIndexWindow>(mainWindow.get());
+  focusForm = std::make_unique<FocusForm>(mainWindow.get());
   platform.readButtonsOf(mainWindow.get());  // a click on another window is that window's
+  platform.ignoreButtonsOn(thumbnailIndexWindow.get());  // and so is a click on the index
+  platform.setDialogOwner(mainWindow.get());
   // The dialogs stay in front of the main window that owns them.
   reminderDialog = std::make_unique<ReminderDialog>(mainWindow.get());
   folderChooser = std::make_unique<FolderChooser>(mainWindow.get());

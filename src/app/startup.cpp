@@ -153,7 +153,6 @@ void StartUp::ShowFirstSlide() {
     slide.ShowBlankPage();
   else
     slide.ShowPictureAt(s.PictureIndex);
-  p_.thumbnailIndexWindow.show();  // behind the main window, which comes up next
   slide.DrawPathCaption();
   p_.files.ReadHidePathFile();
   MainWindow& w = p_.mainWindow;

@@ -69,6 +69,10 @@ ReminderDialog::ReminderDialog(QWidget* owner)
   okButton = new QPushButton("OK", this);
   okButton->setGeometry(pixels(kOkBox));
   connect(okButton, &QPushButton::clicked, this, &ReminderDialog::okReleased);
+  // The keyboard starts on OK, so Enter or Space ends the reminder wherever the window system
+  // put it.
+  okButton->setAutoDefault(true);
+  okButton->setFocus();
 }
 
 QLabel* ReminderDialog::addLabel(const QString& text, const QRect& twips, qreal pointSize,

@@ -60,3 +60,7 @@ std::vector<EdgeStep> decideEdgeSteps(const EdgeGeometry& g, const EdgeInputs& s
   if (g.inTopMargin(y)) steps.push_back(EdgeStep::ShowThumbnailIndex);
   return steps;
 }
+
+bool helpReached(const EdgeGeometry& g, int mouseY) {
+  return mouseY >= g.helpTop();
+}

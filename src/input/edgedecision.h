@@ -23,3 +23,6 @@ enum class EdgeStep {
 };
 
 std::vector<EdgeStep> decideEdgeSteps(const EdgeGeometry& g, const EdgeInputs& in);
+
+// Whether the pointer at mouseY (twips) is on the help panel or below it, towards its edge.
+bool helpReached(const EdgeGeometry& g, int mouseY);

@@ -26,14 +26,25 @@ EdgeInputs EdgeTracker::inputs() const {
   return in;
 }
 
+// Where the pointer cannot be moved (Wayland) the flap opened under it all the same: the edge
+// that opened it lies inside the flap or beyond it, so the flap stays open as it would with the
+// pointer moved in.
 void EdgeTracker::moveCursorTwips(int x, int y) {
+  if (!platform_.pointerMovable()) return;
   platform_.moveCursorPixels(QPoint(twipsToPixels(x), twipsToPixels(y)));
 }
 
 void EdgeTracker::TrackMouseAtEdges() {
   if (!view_.isOpen()) return;
   const EdgeGeometry g = geometry();
-  for (EdgeStep step : decideEdgeSteps(g, inputs())) carryOut(step, g);
+  std::vector<EdgeStep> steps = decideEdgeSteps(g, inputs());
+  if (keys_.helpAwaitsPointer()) {
+    if (helpReached(g, state_.MouseY))
+      keys_.pointerReachedHelp();
+    else
+      std::erase(steps, EdgeStep::CloseFlaps);  // not before the pointer has been inside
+  }
+  for (EdgeStep step : steps) carryOut(step, g);
 }
 
 void EdgeTracker::carryOut(EdgeStep step, const EdgeGeometry& g) {

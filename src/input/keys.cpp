@@ -123,12 +123,17 @@ KeyInput::Then KeyInput::StartShow() {
   return Then::Stop;
 }
 
+// Where the pointer cannot be sent to the corner (Wayland), it is hidden over our windows until
+// the user moves it, which is what the parking is for.
 KeyInput::Then KeyInput::ParkCursor() {
   State& s = state_;
   s.CursorParked = true;
   s.CursorParking = true;
   platform_.yield(1);
-  platform_.moveCursorPixels(layout::kParkingPixel);
+  if (platform_.pointerMovable())
+    platform_.moveCursorPixels(layout::kParkingPixel);
+  else
+    platform_.hidePointerUntilMoved();
   platform_.yield(1);
   s.CursorParking = false;
   platform_.yield(1);
@@ -168,6 +173,13 @@ void KeyInput::OpenHelpPanel() {
   s.TransitionsPanelOpen = false;
   view_.hideFlap(Flap::Options);
   s.OptionsPanelOpen = false;
+  if (!platform_.pointerMovable()) {
+    // The pointer stays where it is, most likely above the panel: the panel stays open until
+    // the pointer has been inside it, and the usual rules apply from then on.
+    helpAwaitsPointer_ = true;
+    platform_.yield(1);
+    return;
+  }
   {
     BusyFlag busy(s.EdgeTrackingBusy);  // the poller keeps away while the cursor settles
     platform_.yield(1);
@@ -182,9 +194,9 @@ void KeyInput::OpenHelpPanel() {
   platform_.yield(1);
 }
 
+// The focus form is part of the main window: in front of its siblings there, and the main
+// window is the one made active.
 void KeyInput::SetFocusFormTopmost() {
-  if (!focusForm_.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-    focusForm_.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   if (focusForm_.isVisible()) focusForm_.raise();
 }
 

@@ -33,6 +33,11 @@ class KeyInput {
   void FocusFormLostFocus();
   void ToggleHelpPanel();
 
+  // True while a help panel opened without moving the pointer into it waits for the pointer
+  // to come inside; the edge tracking ends the wait.
+  bool helpAwaitsPointer() const { return helpAwaitsPointer_ && state_.HelpPanelOpen; }
+  void pointerReachedHelp() { helpAwaitsPointer_ = false; }
+
   void SetFocusFormTopmost();
   // Brings the focus form to the front and gives it the keyboard.
   void FocusTheFocusForm();
@@ -68,4 +73,5 @@ class KeyInput {
   ExitHandler& exit_;
   FocusForm& focusForm_;
   KeyHooks hooks_;
+  bool helpAwaitsPointer_ = false;
 };

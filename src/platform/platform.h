@@ -22,13 +22,24 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual QSize screenPixels() = 0;
+  // None while the place is unknown (on Wayland, until the pointer first entered our window).
   virtual std::optional<QPoint> cursorPixels() = 0;
   virtual void moveCursorPixels(QPoint position) = 0;
+  // Whether moveCursorPixels moves the pointer at all: Wayland lets no program move it.
+  virtual bool pointerMovable() { return true; }
+  // Hides the pointer over our windows until the user moves it: what stands for sending it
+  // out of the way where it cannot be moved.
+  virtual void hidePointerUntilMoved() {}
   virtual bool leftButtonDown() = 0;
   virtual bool rightButtonDown() = 0;
   // Names the window whose presses the button reads report (the slide's): a press taken by
   // any other window (the index, a dialog) is that window's own and is never reported.
   virtual void readButtonsOf(const QWidget* /*window*/) {}
+  // A part of that window whose presses are its own too (the thumbnail index drawn over it).
+  virtual void ignoreButtonsOn(const QWidget* /*part*/) {}
+  // The window message boxes and the colour chooser belong to, so that the window system
+  // keeps them in front of it.
+  virtual void setDialogOwner(QWidget* /*window*/) {}
   // Drops the presses remembered since the last look: they came while no one was watching the
   // buttons (a dialog was up, say) and were meant for something else.
   virtual void forgetButtonPresses() = 0;

@@ -16,17 +16,22 @@
 
 #include "platform/backgroundwrite.h"
 #include "platform/desktopscreensaver.h"
+#include "platform/windowsystem.h"
 
 QSize QtPlatform::screenPixels() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize(800, 600);
 }
 
+// X11 tells where the pointer is wherever it is; Wayland only while it is over one of our
+// windows, and then in that window's own coordinates.
 std::optional<QPoint> QtPlatform::cursorPixels() {
-  return QCursor::pos();
+  if (pointerMovable_) return QCursor::pos();
+  return pointer_.position();
 }
 
 void QtPlatform::moveCursorPixels(QPoint position) {
+  if (!pointerMovable_) return;  // Wayland refuses, and Qt would warn at every try
   // The window system keeps the cursor on the screen; clamp as it would.
   const QSize screen = screenPixels();
   position.setX(std::clamp(position.x(), 0, screen.width() - 1));
@@ -41,12 +46,21 @@ bool ButtonLatch::take(Qt::MouseButton button) {
   return down;
 }
 
-// The filter sees a press twice, on the window system's window and on the widget.
-bool ButtonLatch::onWatchedWindow(QObject* target) const {
+bool ButtonLatch::inIgnoredPart(const QWidget* widget) const {
+  return ignored_ && widget && (widget == ignored_ || ignored_->isAncestorOf(widget));
+}
+
+// The filter sees a press twice, on the window system's window and on the widget; the first
+// comes before the keyboard focus moves, so a focus change the press causes can read it.
+bool ButtonLatch::onWatchedWindow(QObject* target, const QEvent* event) const {
   if (!window_) return true;
-  if (const auto* widget = qobject_cast<const QWidget*>(target)) return widget->window() == window_;
-  if (const auto* window = qobject_cast<const QWindow*>(target))
-    return window == window_->windowHandle();
+  if (const auto* widget = qobject_cast<const QWidget*>(target))
+    return widget->window() == window_ && !inIgnoredPart(widget);
+  if (const auto* window = qobject_cast<const QWindow*>(target)) {
+    if (window != window_->windowHandle()) return false;
+    const QPoint at = static_cast<const QMouseEvent*>(event)->position().toPoint();
+    return !inIgnoredPart(window_->childAt(at));
+  }
   return false;
 }
 
@@ -55,18 +69,47 @@ bool ButtonLatch::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
       type != QEvent::MouseButtonRelease)
     return false;
-  const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-  if (type == QEvent::MouseButtonRelease)
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const Qt::MouseButton button = mouse->button();
+  if (type == QEvent::MouseButtonRelease) {
     held_.setFlag(button, false);
-  else if (onWatchedWindow(watched)) {
+    return false;
+  }
+  // One press reaches the filter several times (the window, the widget, the widgets behind
+  // it, the double click), all with its time; a focus change it causes may read it in between,
+  // and it must not count again after that.
+  const bool seenBefore =
+      mouse->timestamp() != 0 && mouse->timestamp() == lastPressTime_ && button == lastPressButton_;
+  if (!seenBefore && onWatchedWindow(watched, event)) {
     pressed_ |= button;
     held_ |= button;
+    lastPressTime_ = mouse->timestamp();
+    lastPressButton_ = button;
   }
   return false;
 }
 
-QtPlatform::QtPlatform() {
+QtPlatform::QtPlatform() : pointerMovable_(!waylandSession()) {
   QCoreApplication::instance()->installEventFilter(&latch_);
+  QCoreApplication::instance()->installEventFilter(&pointer_);
+}
+
+void QtPlatform::readButtonsOf(const QWidget* window) {
+  latch_.watch(window);
+  pointer_.watch(window);
+}
+
+void QtPlatform::hidePointerUntilMoved() {
+  pointer_.hideUntilMoved();
+}
+
+// A message box or colour chooser without an owner is a window of its own, which a Wayland
+// compositor may well put behind the full-screen slide; with one, every desktop keeps it in
+// front of its owner.
+QWidget* QtPlatform::dialogOwner() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return owner_;
 }
 
 // Qt tracks the buttons from the events it has delivered: the state as it is now, plus a
@@ -86,20 +129,29 @@ void QtPlatform::beep() {
   QApplication::beep();
 }
 
+// Shown and made the active window before it waits, so that it has the keyboard also where
+// no window manager gives it (a bare X server).
+static int runInFront(QDialog& dialog) {
+  dialog.show();
+  dialog.activateWindow();
+  return dialog.exec();
+}
+
 bool QtPlatform::askYesNo(const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No,
+                  dialogOwner());
+  return runInFront(box) == QMessageBox::Yes;
 }
 
 void QtPlatform::tell(MessageIcon icon, const QString& title, const QString& text) {
   static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
                                                  QMessageBox::Critical};
-  QMessageBox box(kIcons[int(icon)], title, text, QMessageBox::Ok);
-  box.exec();
+  QMessageBox box(kIcons[int(icon)], title, text, QMessageBox::Ok, dialogOwner());
+  runInFront(box);
 }
 
 std::optional<QColor> QtPlatform::chooseColour(const QColor& initial) {
-  QColor chosen = QColorDialog::getColor(initial);
+  QColor chosen = QColorDialog::getColor(initial, dialogOwner());
   if (!chosen.isValid()) return std::nullopt;
   return chosen;
 }

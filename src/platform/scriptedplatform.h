@@ -31,6 +31,9 @@ class ScriptedPlatform : public Platform {
  public:
   QSize screen{800, 600};
   std::optional<QPoint> cursor = QPoint(400, 300);
+  // False stands for Wayland: the program may neither move the pointer nor see it elsewhere.
+  bool pointerCanMove = true;
+  bool pointerHidden = false;
   bool left = false;
   bool right = false;
   bool answerYes = false;
@@ -56,11 +59,14 @@ class ScriptedPlatform : public Platform {
   QSize screenPixels() override { return screen; }
   std::optional<QPoint> cursorPixels() override { return cursor; }
   void moveCursorPixels(QPoint p) override {
+    if (!pointerCanMove) return;
     p.setX(std::clamp(p.x(), 0, screen.width() - 1));
     p.setY(std::clamp(p.y(), 0, screen.height() - 1));
     cursorMoves.push_back(p);
     cursor = p;
   }
+  bool pointerMovable() override { return pointerCanMove; }
+  void hidePointerUntilMoved() override { pointerHidden = true; }
   bool leftButtonDown() override { return left; }
   bool rightButtonDown() override { return right; }
   // The scripted buttons stand for quick presses, which are forgotten here.

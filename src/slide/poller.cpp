@@ -64,6 +64,7 @@ void MousePoller::PollMouseButtons() {
   if (const auto cursor = platform_.cursorPixels()) {
     s.MouseX = pixelsToTwips(cursor->x());
     s.MouseY = pixelsToTwips(cursor->y());
+    cursorKnown_ = true;
   }
   platform_.yield(1);
   if (platform_.leftButtonDown())
@@ -107,6 +108,7 @@ void MousePoller::HandleLeftButtonUp() {
     Step(Direction::Right);
     return;
   }
+  if (!cursorKnown_) return;  // on Wayland, until the pointer first came over our window
   BusyFlag busy(s.EdgeTrackingBusy);
   if (hooks_.trackEdges) hooks_.trackEdges();
 }

@@ -55,4 +55,7 @@ class MousePoller {
   PollerHooks hooks_;
   KeepAwake keepAwake_;
   int wheelRemainder_ = 0;  // a smooth wheel's turn short of a notch
+  // Whether the cursor was ever read: until then MouseX and MouseY hold no place of the pointer,
+  // and the edges must not act on them.
+  bool cursorKnown_ = false;
 };

@@ -108,6 +108,7 @@ void ThumbnailIndex::ShowThumbnailIndex() {
   window_.show();
   window_.raise();
   window_.activateWindow();  // its keys are its own: Escape ends the program
+  window_.setFocus();
   state_.ThumbnailsShowing = true;
 }
 

@@ -32,8 +32,11 @@ void fitText(QCheckBox& box, const QString& text) {
 
 }  // namespace
 
-ThumbnailIndexWindow::ThumbnailIndexWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
+ThumbnailIndexWindow::ThumbnailIndexWindow(QWidget* host)
+    : QWidget(host, host ? Qt::Widget : Qt::FramelessWindowHint) {
   setWindowTitle("Slides");
+  setMouseTracking(true);
+  if (host) hide();  // a part of the host shows only when called up
   setAutoFillBackground(true);
   setPalette(QPalette(Qt::black));
   thumbnailPanel = new QWidget(this);
@@ -109,8 +112,9 @@ void ThumbnailIndexWindow::showSlot(int slot, const QImage& thumbnail, const QSt
   label->show();
 }
 
+// Shown on the page, whether the index itself is up or not.
 bool ThumbnailIndexWindow::slotShown(int slot) const {
-  return thumbnailImages[size_t(slot - 1)]->isVisible();
+  return thumbnailImages[size_t(slot - 1)]->isVisibleTo(this);
 }
 
 void ThumbnailIndexWindow::paintRotateBackgrounds(const QColor& colour) {
@@ -139,4 +143,11 @@ void ThumbnailIndexWindow::keyPressEvent(QKeyEvent* event) {
 // The page area and the strip pass their releases on to here.
 void ThumbnailIndexWindow::mouseReleaseEvent(QMouseEvent*) {
   emit mouseReleased();
+}
+
+void ThumbnailIndexWindow::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
+void ThumbnailIndexWindow::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The thumbnail index window: full screen, black, with the page area holding sixteen slots and
 // the scroll bar that turns the pages, and the rotate strip below it. It shows what it is
-// given and reports clicks; the index decides what they mean.
+// given and reports clicks; the index decides what they mean. It is drawn over the whole of
+// the main window rather than as a window of its own, so that no window system can leave it
+// behind the full-screen slide (Wayland compositors decide the stacking of windows).
 
 #include <QCheckBox>
 #include <QCursor>
@@ -19,7 +21,8 @@ class ThumbnailCaption;
 class ThumbnailIndexWindow : public QWidget {
   Q_OBJECT
  public:
-  ThumbnailIndexWindow();
+  // host: the main window it covers; none: a frameless window of its own.
+  explicit ThumbnailIndexWindow(QWidget* host = nullptr);
 
   // Fills the screen and centres the page area on it (twips).
   void layoutForScreen(int screenWidth, int screenHeight);
@@ -51,6 +54,10 @@ class ThumbnailIndexWindow : public QWidget {
   // Its controls take no keyboard focus: every key comes here.
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Presses and moves over the index are its own: they must not go on to the main window
+  // beneath, where a press is a step and a move is edge tracking.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void buildSlots();

@@ -36,3 +36,23 @@ bool Desktop::windowShown(const QString& title) const {
              &found);
   return !found.trimmed().isEmpty();
 }
+
+bool Desktop::windowOfClassShown(const QString& windowClass) const {
+  return runCommand("xdotool", {"search", "--onlyvisible", "--class", windowClass},
+                    {"DISPLAY=" + name_}, 10000);
+}
+
+bool Desktop::focusWindowOfClass(const QString& windowClass) const {
+  return runCommand("xdotool", {"search", "--onlyvisible", "--class", windowClass, "windowfocus"},
+                    {"DISPLAY=" + name_}, 10000);
+}
+
+bool Desktop::pointTo(QPoint place) const {
+  return runCommand("xdotool",
+                    {"mousemove", QString::number(place.x()), QString::number(place.y())},
+                    {"DISPLAY=" + name_}, 10000);
+}
+
+bool Desktop::click(int button) const {
+  return runCommand("xdotool", {"click", QString::number(button)}, {"DISPLAY=" + name_}, 10000);
+}

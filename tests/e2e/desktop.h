@@ -23,6 +23,14 @@ class Desktop {
   bool key(const QString& keyName) const;
   // Whether a visible window with this title exists.
   bool windowShown(const QString& title) const;
+  // Whether a visible window of this class exists, and gives it the keyboard (a nested
+  // compositor's window, which names itself only that way).
+  bool windowOfClassShown(const QString& windowClass) const;
+  bool focusWindowOfClass(const QString& windowClass) const;
+  // Moves the pointer to a place on the screen, and presses and releases a mouse button there
+  // (1 left, 3 right, 4 and 5 a notch of the wheel up and down).
+  bool pointTo(QPoint place) const;
+  bool click(int button) const;
 
  private:
   QString name_;

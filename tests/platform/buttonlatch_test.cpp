@@ -31,3 +31,25 @@ TEST(ButtonLatch, CountsPressesOnTheWatchedWindowOnlyAndEachOnce) {
   EXPECT_FALSE(latch.take(Qt::RightButton));
   qApp->removeEventFilter(&latch);
 }
+
+// The window system hands one press to the window, then to the widget under it and on to
+// the widgets behind; a focus change it causes may look at the buttons in between.
+TEST(ButtonLatch, OnePressSeenAgainAfterALookIsNotASecondPress) {
+  QWidget mainWindow;
+  ButtonLatch latch;
+  qApp->installEventFilter(&latch);
+  latch.watch(&mainWindow);
+  auto pressAt = [&](quint64 time) {
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    event.setTimestamp(time);
+    QApplication::sendEvent(&mainWindow, &event);
+  };
+  pressAt(1000);
+  EXPECT_TRUE(latch.take(Qt::RightButton));
+  pressAt(1000);  // the same press, further along its way
+  EXPECT_FALSE(latch.take(Qt::RightButton));
+  pressAt(1250);  // the next click
+  EXPECT_TRUE(latch.take(Qt::RightButton));
+  qApp->removeEventFilter(&latch);
+}
