@@ -87,6 +87,7 @@ void QtPlatform::beep() {
 
 bool QtPlatform::askYesNo(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No);
+  box.setTextFormat(Qt::PlainText);  // messages quote file names, which may hold markup
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -94,6 +95,7 @@ void QtPlatform::tell(MessageIcon icon, const QString& title, const QString& tex
   static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
                                                  QMessageBox::Critical};
   QMessageBox box(kIcons[int(icon)], title, text, QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
