@@ -236,7 +236,7 @@ bool knowsCoefficientsShown(const jpeg_decompress_struct& info) {
 bool readFromFirstScans(jpeg_decompress_struct& info, const Rows& rows) {
   for (;;) {
     const int status = jpeg_consume_input(&info);
-    if (jpegScansExceeded(info)) return false;
+    if (JpegScanLimit::of(info).exceeded(info)) return false;
     if (status == JPEG_REACHED_EOI) break;
     if (status == JPEG_SCAN_COMPLETED && knowsCoefficientsShown(info)) break;
   }

@@ -13,6 +13,12 @@
 #include <QtGlobal>
 
 inline constexpr int kMaxJpegScans = 100;
+// Each scan costs a pass over the blocks of its components: a real photo's ten or so scans
+// come to about ten passes over its blocks. The passes of all scans together may cover the
+// picture's blocks this many times over, as counted in blocks, for the largest picture the
+// memory budget lets through (2 million blocks): 16 passes; a small picture reaches the scan
+// limit first.
+inline constexpr qint64 kMaxJpegScanBlocks = 32'000'000;
 
 // Markers before the first scan: EXIF, ICC profiles and XMP of a few hundred kilobytes at most.
 inline constexpr qint64 kMaxJpegHeaderBytes = 16LL * 1024 * 1024;
@@ -29,24 +35,38 @@ qint64 jpegDataBound(const jpeg_decompress_struct& info);
 // the fuzzer checks that none went on past the limit.
 inline thread_local int jpegMostScansStarted = 0;
 
-// Whether a decode has taken in more scans than any real picture has.
-inline bool jpegScansExceeded(const jpeg_decompress_struct& info) {
-  return info.input_scan_number > kMaxJpegScans;
-}
-
-// Stops a decode as a damaged file the moment it reads past the scan limit: libjpeg asks its
-// progress monitor before each row of blocks it takes in.
+// Stops a decode as a damaged file the moment it starts a scan past the limits: libjpeg asks
+// its progress monitor before each row of blocks it takes in, and a decode that takes scans in
+// itself asks exceeded() after each.
 struct JpegScanLimit {
-  jpeg_progress_mgr manager{};
+  jpeg_progress_mgr manager{};  // first, so that libjpeg's pointer to it leads here
+  int scansCounted = 0;
+  qint64 blocksCovered = 0;
+
+  static JpegScanLimit& of(const jpeg_decompress_struct& info) {
+    return *reinterpret_cast<JpegScanLimit*>(info.progress);
+  }
 
   void install(jpeg_decompress_struct& info) {
     manager.progress_monitor = [](j_common_ptr common) {
       if (!common->is_decompressor) return;
       auto* info = reinterpret_cast<j_decompress_ptr>(common);
-      if (!jpegScansExceeded(*info)) return;
+      if (!of(*info).exceeded(*info)) return;
       common->err->msg_code = JERR_BAD_PROGRESSION;  // what the log would say of it
       common->err->error_exit(common);
     };
     info.progress = &manager;
+  }
+
+  // Whether the scans taken in so far are more, or cost more, than any real picture's. A scan
+  // counts from its start, when its components are known.
+  bool exceeded(const jpeg_decompress_struct& info) {
+    while (scansCounted < info.input_scan_number) {
+      ++scansCounted;
+      for (int i = 0; i < info.comps_in_scan; ++i)
+        blocksCovered += qint64(info.cur_comp_info[i]->width_in_blocks) *
+                         info.cur_comp_info[i]->height_in_blocks;
+    }
+    return scansCounted > kMaxJpegScans || blocksCovered > kMaxJpegScanBlocks;
   }
 };

@@ -1,9 +1,8 @@
 // Whole-program runs over folders that hold what the program did not make: the user's own
 // files in folders named like the program's, and links where the program writes its files.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <QDirIterator>
 

@@ -49,6 +49,11 @@ TEST(JpegLimits, APictureOfMoreScansThanTheLimitIsUnreadable) {
     EXPECT_EQ(!loadPicture(path).isNull(), c.shows) << "at its own size";
     EXPECT_EQ(!loadFullPicture(path).isNull(), c.shows) << "whole, as turning needs it";
   }
+  // A larger picture reaches the bound on the passes over its blocks first.
+  const QString large = put(dir, "large.jpg", corpus::jpegScanBomb({5000, 5000}, 90));
+  EXPECT_TRUE(loadPicture(large, {100, 100}).isNull());
+  EXPECT_FALSE(
+      loadPicture(put(dir, "small.jpg", corpus::jpegScanBomb({256, 256}, 90)), {32, 32}).isNull());
   // Ordinary progressive pictures are far below it.
   const QRgb colour = corpus::paletteColour(5);
   const QString photo = put(dir, "photo.jpg", corpus::jpegBytes({640, 480}, colour, true));

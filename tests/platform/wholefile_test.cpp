@@ -1,12 +1,13 @@
 // The whole-file writer at names that are links: whatever the link leads to stays as it was,
 // and the program's file takes the link's place.
+#include "platform/wholefile.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 
-#include "platform/wholefile.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -31,9 +32,7 @@ TEST(WholeFile, ALinkAtTheNameIsReplacedAndNeverWrittenThrough) {
   const Case cases[] = {
       {"durable", [](const QString& p, const QString&) { return writeWhole(p, "ours"); }},
       {"scratch",
-       [](const QString& p, const QString&) {
-         return writeWhole(p, "ours", WriteMode::Scratch);
-       }},
+       [](const QString& p, const QString&) { return writeWhole(p, "ours", WriteMode::Scratch); }},
       {"copy", [](const QString& p, const QString& s) { return copyWhole(s, p, 1024); }},
   };
   for (const Case& c : cases) {

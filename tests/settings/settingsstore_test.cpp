@@ -63,7 +63,7 @@ TEST_F(SettingsStoreTest, ProgramFolderThatCannotBeWrittenGivesTheCdProfile) {
   EXPECT_TRUE(QFileInfo(paths.cdBackup()).isDir());
 
   putFile(paths.cdSettings() + "/timing.txt", " 9 \r\n 3 \r\n");
-  putFile(paths.cdBackup() + "/stale.txt", "old");
+  putFile(paths.cdBackup() + "/nostretch.txt", "");  // a setting of the last start
   store.BackUpSettings();
   EXPECT_EQ(filesIn(paths.cdBackup()), (QStringList{".backup-complete", "timing.txt"}));
   EXPECT_EQ(fileBytes(paths.cdBackup() + "/timing.txt"), QByteArray(" 9 \r\n 3 \r\n"));
@@ -225,19 +225,19 @@ TEST_F(SettingsStoreTest, FilesLargerThanTheReadersReadAreNeverCopied) {
   useProgramProfile();
   const QString backup = Paths::programBackup(programFolder);
   putFile(settings("timing.txt"), " 7 \r\n 2 \r\n");
-  putFile(settings("limit.txt"), QByteArray(64 * 1024, ' '));
-  putFile(settings("huge.txt"), "");
-  ASSERT_TRUE(QFile::resize(settings("huge.txt"), 300LL * 1024 * 1024));  // sparse
-  putFile(backup + "/huge.txt", "from the last start");
+  putFile(settings("bordercolour.txt"), QByteArray(64 * 1024, ' '));
+  putFile(settings("surroundcolour.txt"), "");
+  ASSERT_TRUE(QFile::resize(settings("surroundcolour.txt"), 300LL * 1024 * 1024));  // sparse
+  putFile(backup + "/surroundcolour.txt", "from the last start");
 
   store.BackUpSettings();
-  EXPECT_EQ(filesIn(backup), (QStringList{".backup-complete", "limit.txt", "timing.txt"}));
+  EXPECT_EQ(filesIn(backup), (QStringList{".backup-complete", "bordercolour.txt", "timing.txt"}));
   store.SetAsGlobalDefault();
-  EXPECT_EQ(filesIn(paths.defaultSettings()), (QStringList{"limit.txt", "timing.txt"}));
+  EXPECT_EQ(filesIn(paths.defaultSettings()), (QStringList{"bordercolour.txt", "timing.txt"}));
 
   QDir(state.SettingsFolder).removeRecursively();
   QDir().mkpath(state.SettingsFolder);
-  ASSERT_TRUE(QFile::resize(paths.defaultSettings() + "/limit.txt", 64 * 1024 + 1));
+  ASSERT_TRUE(QFile::resize(paths.defaultSettings() + "/bordercolour.txt", 64 * 1024 + 1));
   store.ApplyGlobalDefaults();
   EXPECT_EQ(filesIn(state.SettingsFolder), QStringList{"timing.txt"});
 }
