@@ -7,6 +7,7 @@
 #include <QDirIterator>
 
 #include "app/startup.h"
+#include "corpus/corpus.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"

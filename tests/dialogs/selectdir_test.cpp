@@ -44,7 +44,8 @@ TEST(SelectDir, TakesTheOpenFolder) {
     const QString folder = f.makeFolder("chosen", pictures);
     const QString cache = f.programFolder + "/thumbnails";
     QDir().mkpath(cache);
-    fixtures::writeAll(cache + "/old.jpg", "x");
+    fixtures::writeAll(cache + "/old.jpg", QByteArray("BM\0\0\0\0KvTh", 10));  // ours
+    fixtures::writeAll(cache + "/notes.txt", "the user's");
     AtRebuild seen;
     watchRebuild(f, seen);
     f.open();
@@ -68,7 +69,7 @@ TEST(SelectDir, TakesTheOpenFolder) {
     EXPECT_EQ(s.ThumbScrollPos, 1);
     EXPECT_EQ(f.program->thumbnailIndexWindow->pageScrollBar->maximum(), indexPages);
     EXPECT_EQ(fixtures::readAll(f.program->paths.dirInUse()), (folder + "\r\n").toUtf8());
-    EXPECT_TRUE(QDir(cache).isEmpty());
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files), QStringList{"notes.txt"}) << "ours only";
     PageView* slide = f.program->mainWindow->slideView;
     if (pictures > 0) {
       EXPECT_EQ(s.CurrentPicturePath, folder + "/pic1.jpg");
@@ -252,8 +253,7 @@ TEST(FolderChooser, NamesThatLookLikeMarkupShowLiterally) {
     const QRect shown = f.chooser().fileList->visualItemRect(item);
     EXPECT_LT(shown.height(), 40) << item->text().toStdString();  // no picture drawn in it
   }
-  for (const corpus::Entry& e : entries)
-    if (!e.name.endsWith(".bmp")) EXPECT_TRUE(listed.contains(QString::fromUtf8(e.name)));
+  for (const corpus::Entry& e : entries) EXPECT_TRUE(listed.contains(QString::fromUtf8(e.name)));
   const QTreeWidgetItem* open = f.chooser().folderList->currentItem();
   ASSERT_TRUE(open);
   EXPECT_EQ(open->text(0), "<b>bold & <i>it");
