@@ -90,6 +90,7 @@ class Decompressor {
     info.mem->max_memory_to_use = long(kJpegBufferBudget + kWorkingRoom);
     info.src = &source_.manager;
     scans_.install(info);
+    refuseBogusProgression(info);
   }
   ~Decompressor() {
     jpegMostScansStarted = std::max(jpegMostScansStarted, info.input_scan_number);

@@ -35,6 +35,16 @@ qint64 jpegDataBound(const jpeg_decompress_struct& info);
 // the fuzzer checks that none went on past the limit.
 inline thread_local int jpegMostScansStarted = 0;
 
+// A scan out of the order every encoder keeps (a band sent before its first coefficient, or
+// refined by bits it never had) makes the file damaged, not merely odd: empty scans of that
+// kind are the cheapest way to make a decoder work for nothing. libjpeg only warns of them.
+inline void refuseBogusProgression(jpeg_decompress_struct& info) {
+  info.err->emit_message = [](j_common_ptr common, int level) {
+    if (level < 0 && common->err->msg_code == JWRN_BOGUS_PROGRESSION)
+      common->err->error_exit(common);
+  };
+}
+
 // Stops a decode as a damaged file the moment it starts a scan past the limits: libjpeg asks
 // its progress monitor before each row of blocks it takes in, and a decode that takes scans in
 // itself asks exceeded() after each.

@@ -33,28 +33,49 @@ QString put(const fixtures::ScratchDir& dir, const char* name, const QByteArray&
 
 }  // namespace
 
-// The limit itself, at the edge: scans without data read as grey, and one scan more than any
-// real picture has makes the file unreadable, whichever way it is decoded.
-TEST(JpegLimits, APictureOfMoreScansThanTheLimitIsUnreadable) {
+// A file of empty scans in an order no encoder keeps is damaged from its first scan.
+TEST(JpegLimits, ScansOutOfEveryEncodersOrderAreDamage) {
+  fixtures::ScratchDir dir;
+  const QString path = put(dir, "bomb.jpg", corpus::jpegScanBomb({8000, 8000}, 20000));
+  jpegMostScansStarted = 0;
+  EXPECT_TRUE(probePicture(path).readable) << "its header is sound";
+  EXPECT_TRUE(loadPicture(path, {100, 100}).isNull());
+  EXPECT_TRUE(loadPicture(path, {2000, 2000}).isNull());
+  EXPECT_LE(jpegMostScansStarted, 1) << "given up at the first scan";
+}
+
+// The limits themselves, at the edge, on scans in the usual order: a decode that needs every
+// scan gives up at the first past the limit; one that needs the first coefficients only (a
+// picture shown at an eighth of its size) stops reading after them and shows grey.
+TEST(JpegLimits, DecodesPastTheScanLimitsAreGivenUp) {
   fixtures::ScratchDir dir;
   struct Case {
+    QSize size;
     int scans;
-    bool shows;
+    bool whole;  // whether the decodes that need every scan succeed
   };
-  for (const Case c : {Case{kMaxJpegScans, true}, Case{kMaxJpegScans + 1, false}}) {
-    SCOPED_TRACE(c.scans);
-    const QString path = put(dir, "scans.jpg", corpus::jpegScanBomb({256, 256}, c.scans));
-    EXPECT_TRUE(probePicture(path).readable) << "its header is sound";
-    EXPECT_EQ(!loadPicture(path, {32, 32}).isNull(), c.shows) << "reduced, from its first scans";
-    EXPECT_EQ(!loadPicture(path).isNull(), c.shows) << "at its own size";
-    EXPECT_EQ(!loadFullPicture(path).isNull(), c.shows) << "whole, as turning needs it";
+  const Case cases[] = {
+      {{256, 256}, kMaxJpegScans, true},
+      {{256, 256}, kMaxJpegScans + 1, false},
+      // Here the passes over the blocks reach their bound before the scans theirs.
+      {{5000, 5000}, 90, false},
+      {{256, 256}, 90, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.width() << " " << c.scans);
+    const QString path = put(dir, "scans.jpg", corpus::jpegScanBomb(c.size, c.scans, true));
+    jpegMostScansStarted = 0;
+    EXPECT_EQ(!loadPicture(path, c.size / 2).isNull(), c.whole) << "at half size";
+    EXPECT_LE(jpegMostScansStarted, kMaxJpegScans + 1);
+    if (c.size.width() <= 256) {
+      EXPECT_EQ(!loadPicture(path).isNull(), c.whole) << "at its own size";
+      EXPECT_EQ(!loadFullPicture(path).isNull(), c.whole) << "whole, as turning needs it";
+    }
+    jpegMostScansStarted = 0;
+    EXPECT_FALSE(loadPicture(path, c.size / 8).isNull()) << "from its first scan";
+    EXPECT_LE(jpegMostScansStarted, 2) << "and no further than the start of the second";
   }
-  // A larger picture reaches the bound on the passes over its blocks first.
-  const QString large = put(dir, "large.jpg", corpus::jpegScanBomb({5000, 5000}, 90));
-  EXPECT_TRUE(loadPicture(large, {100, 100}).isNull());
-  EXPECT_FALSE(
-      loadPicture(put(dir, "small.jpg", corpus::jpegScanBomb({256, 256}, 90)), {32, 32}).isNull());
-  // Ordinary progressive pictures are far below it.
+  // Ordinary progressive pictures are far below the limits.
   const QRgb colour = corpus::paletteColour(5);
   const QString photo = put(dir, "photo.jpg", corpus::jpegBytes({640, 480}, colour, true));
   const QImage shown = loadPicture(photo, {160, 120});

@@ -37,9 +37,11 @@ constexpr QRgb kSurround = 0xFF00FF;
 QByteArray jpegBytes(QSize size, QRgb colour, bool progressive, int components = 3);
 // A small real JPEG whose frame header claims another size; its data ends long before.
 QByteArray jpegClaiming(QSize claimed, bool progressive);
-// A progressive JPEG of a few hundred kilobytes that claims the size and holds nothing but
-// scans without data: each costs the decoder a pass over every block of the picture.
-QByteArray jpegScanBomb(QSize claimed, int scans);
+// A progressive grey JPEG that claims the size and holds nothing but scans without data, each
+// costing the decoder a pass over every block of the picture: a few hundred kilobytes that
+// kept a decoder busy for a minute. With dcFirst the first scan sends the first coefficients,
+// as every encoder does; without it every scan is of the others, an order no encoder keeps.
+QByteArray jpegScanBomb(QSize claimed, int scans, bool dcFirst = false);
 // A sparse file of the size (no disk used) whose first bytes are head, zeros after them.
 bool writeSparse(const QString& folder, const QByteArray& name, const QByteArray& head,
                  qint64 size);

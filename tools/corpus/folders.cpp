@@ -160,6 +160,8 @@ void addBombs(Writer& w) {
 // nothing after a JPEG's first marker.
 void addStalls(Writer& w) {
   w.unreadable("scan-bomb.jpg", jpegScanBomb(QSize(8000, 8000), 20000));
+  // Shown reduced to an eighth it needs its first scan only, a grey nothing.
+  w.partial("scan-bomb-dc-first.jpg", jpegScanBomb(QSize(8000, 8000), 20000, true));
   constexpr qint64 kSparseBytes = 50LL * 1024 * 1024 * 1024;
   if (writeSparse(w.folder(), "sparse-50gb.jpg", QByteArray("\xFF\xD8\xFF", 3), kSparseBytes))
     w.unreadable("sparse-50gb.jpg", std::nullopt);
