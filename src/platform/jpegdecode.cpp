@@ -149,7 +149,8 @@ qint64 bufferedBytes(jpeg_decompress_struct& info) {
 }
 
 bool decodeAllowed(jpeg_decompress_struct& info) {
-  return pictureSizeAcceptable(storedSize(info)) && bufferedBytes(info) <= kJpegBufferBudget;
+  return pictureSizeAcceptable(storedSize(info)) && bufferedBytes(info) <= kJpegBufferBudget &&
+         !firstScanOutOfOrder(info);
 }
 
 QSize outputSize(const jpeg_decompress_struct& info) {
@@ -300,6 +301,7 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
   const bool ok = d.run([&] {
     jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xFFFF);
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) return false;
+    if (firstScanOutOfOrder(d.info)) return false;
     header.size = storedSize(d.info);
     header.decodable =
         d.info.num_components == 1 || d.info.num_components == 3 || d.info.num_components == 4;

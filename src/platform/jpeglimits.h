@@ -45,6 +45,13 @@ inline void refuseBogusProgression(jpeg_decompress_struct& info) {
   };
 }
 
+// The same, seen from the header alone (which ends with the first scan's): a progressive file
+// must start with the first coefficients. Refused then, before the decoder sets aside memory
+// for the whole picture.
+inline bool firstScanOutOfOrder(const jpeg_decompress_struct& info) {
+  return info.progressive_mode && info.Ss != 0;
+}
+
 // Stops a decode as a damaged file the moment it starts a scan past the limits: libjpeg asks
 // its progress monitor before each row of blocks it takes in, and a decode that takes scans in
 // itself asks exceeded() after each.

@@ -33,12 +33,13 @@ QString put(const fixtures::ScratchDir& dir, const char* name, const QByteArray&
 
 }  // namespace
 
-// A file of empty scans in an order no encoder keeps is damaged from its first scan.
+// A file of empty scans in an order no encoder keeps is damaged from its first scan, which the
+// header read already sees.
 TEST(JpegLimits, ScansOutOfEveryEncodersOrderAreDamage) {
   fixtures::ScratchDir dir;
   const QString path = put(dir, "bomb.jpg", corpus::jpegScanBomb({8000, 8000}, 20000));
   jpegMostScansStarted = 0;
-  EXPECT_TRUE(probePicture(path).readable) << "its header is sound";
+  EXPECT_FALSE(probePicture(path).readable) << "seen from the header";
   EXPECT_TRUE(loadPicture(path, {100, 100}).isNull());
   EXPECT_TRUE(loadPicture(path, {2000, 2000}).isNull());
   EXPECT_LE(jpegMostScansStarted, 1) << "given up at the first scan";
