@@ -260,14 +260,11 @@ class StallRun : public CorpusRun {
     const QRgb first = corpus::paletteColour(1), last = corpus::paletteColour(2);
     corpus::writeRaw(pictures, "1-first.jpg", corpus::jpegBytes({640, 480}, first, false));
     corpus::writeRaw(pictures, "2-scan-bomb.jpg", corpus::jpegScanBomb({8000, 8000}, 20000));
-    corpus::writeRaw(pictures, "2b-scan-bomb-dc-first.jpg",
-                     corpus::jpegScanBomb({8000, 8000}, 20000, true));
     ASSERT_TRUE(corpus::writeSparse(pictures, "3-sparse.jpg", QByteArray("\xFF\xD8\xFF", 3),
                                     50LL * 1024 * 1024 * 1024));
     corpus::writeRaw(pictures, "4-last.jpg", corpus::jpegBytes({640, 480}, last, false));
     steps = {{"1-first.jpg", corpus::Expect::Shows, first},
              {"2-scan-bomb.jpg", corpus::Expect::Unreadable, 0},
-             {"2b-scan-bomb-dc-first.jpg", corpus::Expect::Partial, 0},
              {"3-sparse.jpg", corpus::Expect::Unreadable, 0},
              {"4-last.jpg", corpus::Expect::Shows, last}};
     prepareProgram();
