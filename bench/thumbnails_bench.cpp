@@ -39,6 +39,7 @@ Program& programOver16Photos() {
       QFile::copy(photo(i % 2 != 0), root + QString("/program/IMG_%1.jpg").arg(1000 + i));
     auto made = std::make_unique<Program>(platform, Paths(root + "/home"), root + "/program");
     made->startup->LoadMainWindow();
+    made->thumbnailIndex->FinishPageThumbnails();  // the page's thumbnails are made meanwhile
     return made;
   }();
   return *program;

@@ -9,6 +9,13 @@
 
 #include "platform/pictureloader.h"
 
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+#include "platform/jpeglimits.h"
+
 namespace {
 
 int memoryFile = -1;
@@ -26,12 +33,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ftruncate(memoryFile, 0) != 0 || pwrite(memoryFile, data, size, 0) != ssize_t(size)) return 0;
+  jpegMostScansStarted = 0;
   const PictureInfo info = probePicture(memoryPath);
   if (info.readable && !pictureSizeAcceptable(info.size)) __builtin_trap();
   const QImage reduced = loadPicture(memoryPath, {97, 61});
   if (!reduced.isNull() && reduced.width() > 97 && reduced.height() > 61) __builtin_trap();
-  // Whole decodes of small pictures take the other paths (Qt's JPEG reader among them).
+  // Whole decodes of small pictures take the other paths (a JPEG's at full scale among them).
   if (info.readable && qint64(info.size.width()) * info.size.height() <= 512 * 512)
     loadPicture(memoryPath);
+  // No decode goes on past the scan limit: it stops at the first scan beyond it.
+  if (jpegMostScansStarted > kMaxJpegScans + 1) __builtin_trap();
   return 0;
 }

@@ -41,6 +41,7 @@ void writeSeeds(const QString& folder) {
       {"grey.jpg", corpus::jpegBytes({16, 16}, 0x606060, false, 1)},
       {"cmyk.jpg", corpus::jpegBytes({16, 16}, corpus::paletteColour(2), false, 4)},
       {"claims-huge.jpg", corpus::jpegClaiming({19999, 12499}, true)},
+      {"scan-bomb.jpg", corpus::jpegScanBomb({512, 512}, 120)},
       {"small.gif", corpus::gifBytes({12, 8}, corpus::paletteColour(3), 2)},
       {"claims-huge.gif", corpus::gifClaiming({19999, 12000})},
       {"small.png", corpus::pngBytes({12, 8}, corpus::paletteColour(4))},

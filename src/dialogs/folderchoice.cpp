@@ -11,8 +11,8 @@
 #include "platform/filelist.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
+#include "platform/thumbnailmark.h"
 #include "settings/settingsfiles.h"
-#include "settings/settingsio.h"
 #include "slide/slide.h"
 
 namespace {
@@ -107,7 +107,8 @@ void FolderChoice::SelectDirReleased() {
   slide_.ShowBlankPage();
   platform_.yield(kSettleRounds);
   files_.WriteFolderInUseFile(folder);
-  if (!s.ProgramFolder.isEmpty()) deleteListedFiles(Paths::thumbnails(s.ProgramFolder));
+  // The cache folder may hold the user's own files: only our thumbnails go.
+  if (!s.ProgramFolder.isEmpty()) deleteMarkedThumbnails(Paths::thumbnails(s.ProgramFolder));
   s.PictureFolder = folder;
   platform_.yield(1);
   chooser_.hide();

@@ -144,7 +144,10 @@ void FolderChooser::setVolumes(std::vector<Volume> volumes) {
   driveList->clear();
   for (const Volume& v : volumes_) {
     driveList->addItem(artworkIcon(driveArt(v.kind)), v.label, v.root);
-    driveList->setItemData(driveList->count() - 1, v.root, Qt::ToolTipRole);
+    // A tool tip that looks like markup is shown as markup: the path goes in escaped.
+    driveList->setItemData(driveList->count() - 1,
+                           "<p style='white-space:pre'>" + v.root.toHtmlEscaped() + "</p>",
+                           Qt::ToolTipRole);
   }
   if (!folder_.isEmpty()) showDriveOf(folder_);
 }

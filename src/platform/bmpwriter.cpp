@@ -29,7 +29,7 @@ bool writeFailed(const QIODevice& device) {
 
 }  // namespace
 
-bool writeBmp(QIODevice& device, const QImage& picture) {
+bool writeBmp(QIODevice& device, const QImage& picture, QByteArrayView reserved) {
   if (picture.isNull()) {
     qCWarning(lcKavel) << "no picture to write as BMP";
     return false;
@@ -55,7 +55,7 @@ bool writeBmp(QIODevice& device, const QImage& picture) {
   *at++ = 'B';
   *at++ = 'M';
   put32(at, quint32(fileBytes));
-  put32(at, 0);  // reserved
+  for (qsizetype i = 0; i < 4; ++i) *at++ = i < reserved.size() ? reserved[i] : '\0';
   put32(at, quint32(offset));
   put32(at, kInfoHeaderBytes);
   put32(at, quint32(width));

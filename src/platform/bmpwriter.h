@@ -6,4 +6,6 @@
 #include <QIODevice>
 #include <QImage>
 
-bool writeBmp(QIODevice& device, const QImage& image);
+// reserved goes into the file header's four reserved bytes, which readers ignore: a writer may
+// sign its files there (the thumbnail cache does), as they are, in file order.
+bool writeBmp(QIODevice& device, const QImage& image, QByteArrayView reserved = {});

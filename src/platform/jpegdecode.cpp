@@ -1,6 +1,7 @@
 #include "platform/jpegdecode.h"
 
 #include <QFile>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "platform/decodebudget.h"
 #include "platform/jpegerrors.h"
+#include "platform/jpeglimits.h"
 #include "platform/orientation.h"
 #include "platform/pictureloader.h"
 #include "platform/regularfile.h"
@@ -23,13 +25,16 @@
 namespace {
 
 // Feeds libjpeg from a device in large blocks, so its fast Huffman path nearly always has
-// enough bytes at hand; the end of the data reads as an end-of-image marker.
+// enough bytes at hand; the end of the data reads as an end-of-image marker. So does reaching
+// the limit: the header within its first bytes, then no more than the picture can need.
 struct DeviceSource {
   static constexpr qint64 kBlock = 256 * 1024;
 
   jpeg_source_mgr manager{};
   QIODevice* device = nullptr;
   std::unique_ptr<JOCTET[]> block = std::make_unique<JOCTET[]>(kBlock);
+  qint64 delivered = 0;
+  qint64 limit = kMaxJpegHeaderBytes;
 
   static DeviceSource& of(j_decompress_ptr info) {
     return *reinterpret_cast<DeviceSource*>(info->src);
@@ -37,7 +42,10 @@ struct DeviceSource {
   static void start(j_decompress_ptr) {}
   static boolean fill(j_decompress_ptr info) {
     DeviceSource& self = of(info);
-    qint64 got = self.device->read(reinterpret_cast<char*>(self.block.get()), kBlock);
+    const qint64 wanted = std::min(kBlock, self.limit - self.delivered);
+    qint64 got =
+        wanted > 0 ? self.device->read(reinterpret_cast<char*>(self.block.get()), wanted) : 0;
+    if (got > 0) self.delivered += got;
     if (got <= 0) {
       WARNMS(info, JWRN_JPEG_EOF);
       self.block[0] = 0xFF;
@@ -81,8 +89,13 @@ class Decompressor {
     // on) instead of taking the memory; the small working buffers get some room on top.
     info.mem->max_memory_to_use = long(kJpegBufferBudget + kWorkingRoom);
     info.src = &source_.manager;
+    scans_.install(info);
+    refuseBogusProgression(info);
   }
-  ~Decompressor() { jpeg_destroy_decompress(&info); }
+  ~Decompressor() {
+    jpegMostScansStarted = std::max(jpegMostScansStarted, info.input_scan_number);
+    jpeg_destroy_decompress(&info);
+  }
   Decompressor(const Decompressor&) = delete;
   Decompressor& operator=(const Decompressor&) = delete;
 
@@ -94,11 +107,15 @@ class Decompressor {
     return steps();
   }
 
+  // Once the header is read: the data may take what the picture's blocks can need.
+  void allowPictureData() { source_.limit = source_.delivered + jpegDataBound(info); }
+
   jpeg_decompress_struct info{};
 
  private:
   JpegErrorJump errors_{};
   DeviceSource source_;
+  JpegScanLimit scans_;
 };
 
 QSize storedSize(const jpeg_decompress_struct& info) {
@@ -132,7 +149,8 @@ qint64 bufferedBytes(jpeg_decompress_struct& info) {
 }
 
 bool decodeAllowed(jpeg_decompress_struct& info) {
-  return pictureSizeAcceptable(storedSize(info)) && bufferedBytes(info) <= kJpegBufferBudget;
+  return pictureSizeAcceptable(storedSize(info)) && bufferedBytes(info) <= kJpegBufferBudget &&
+         !firstScanOutOfOrder(info);
 }
 
 QSize outputSize(const jpeg_decompress_struct& info) {
@@ -164,7 +182,9 @@ bool decodesFromFirstScans(const jpeg_decompress_struct& info) {
 void prepareReduced(jpeg_decompress_struct& info, unsigned eighths) {
   info.scale_num = eighths;
   info.scale_denom = 8;
-  info.out_color_space = JCS_EXT_BGRX;  // the byte order of Format_RGB32, opaque
+  // The byte order of Format_RGB32, opaque; CMYK comes out as four bytes a pixel too and is
+  // turned into it afterwards, in place.
+  info.out_color_space = info.num_components == 4 ? JCS_CMYK : JCS_EXT_BGRX;
   // Reduced pictures are only shown; a picture at full scale may be worked on and written
   // again, so it gets the exact transform.
   info.dct_method = eighths == 8 ? JDCT_ISLOW : JDCT_IFAST;
@@ -218,6 +238,7 @@ bool knowsCoefficientsShown(const jpeg_decompress_struct& info) {
 bool readFromFirstScans(jpeg_decompress_struct& info, const Rows& rows) {
   for (;;) {
     const int status = jpeg_consume_input(&info);
+    if (JpegScanLimit::of(info).exceeded(info)) return false;
     if (status == JPEG_REACHED_EOI) break;
     if (status == JPEG_SCAN_COMPLETED && knowsCoefficientsShown(info)) break;
   }
@@ -248,10 +269,24 @@ bool decodeBottom(const QString& path, unsigned eighths, const Rows& rows, unsig
   Decompressor d(*file);
   return d.run([&] {
     jpeg_read_header(&d.info, TRUE);
+    d.allowPictureData();
     startReduced(d.info, eighths);
     if (outputSize(d.info) != rows.size) return false;  // the file changed meanwhile
     return readRows(d.info, rows, first, d.info.output_height);
   });
+}
+
+// CMYK JPEGs come from Adobe's programs, which store the inks inverted (255 is no ink): each
+// colour is its ink's value darkened by the black one.
+void cmykToRgb(QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* pixel = reinterpret_cast<uchar*>(image.scanLine(y));
+    auto* rgb = reinterpret_cast<QRgb*>(pixel);
+    for (int x = 0; x < image.width(); ++x, pixel += 4) {
+      const int k = pixel[3];
+      rgb[x] = qRgb(pixel[0] * k / 255, pixel[1] * k / 255, pixel[2] * k / 255);
+    }
+  }
 }
 
 }  // namespace
@@ -266,8 +301,10 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
   const bool ok = d.run([&] {
     jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xFFFF);
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) return false;
+    if (firstScanOutOfOrder(d.info)) return false;
     header.size = storedSize(d.info);
-    header.decodable = d.info.num_components == 1 || d.info.num_components == 3;
+    header.decodable =
+        d.info.num_components == 1 || d.info.num_components == 3 || d.info.num_components == 4;
     header.bufferedBytes = bufferedBytes(d.info);
     for (auto* m = d.info.marker_list; m; m = m->next) {
       const QByteArrayView payload(m->data, m->data_length);
@@ -291,6 +328,7 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 ou
   const bool started = top.run([&] {
     jpeg_read_header(&top.info, TRUE);
     if (!decodeAllowed(top.info)) return false;
+    top.allowPictureData();
     eighths = scaleInEighths(storedSize(top.info), atLeast);
     prepareReduced(top.info, eighths);
     const qint64 outputBytes = wholeDecodeBytes(outputSize(top.info));
@@ -304,8 +342,11 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 ou
   if (!started) return {};
 
   const Rows rows{image.bits(), image.bytesPerLine(), image.size()};
-  if (decodesFromFirstScans(top.info))
-    return top.run([&] { return readFromFirstScans(top.info, rows); }) ? image : QImage();
+  if (decodesFromFirstScans(top.info)) {
+    if (!top.run([&] { return readFromFirstScans(top.info, rows); })) return {};
+    if (top.info.out_color_space == JCS_CMYK) cmykToRgb(image);
+    return image;
+  }
   unsigned split = twoThreads ? splitRow(top.info, eighths) : top.info.output_height;
   bool bottomDone = true;
   std::thread bottom;
@@ -318,5 +359,7 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 ou
   }
   const bool topDone = top.run([&] { return readRows(top.info, rows, 0, split); });
   if (bottom.joinable()) bottom.join();
-  return topDone && bottomDone ? image : QImage();
+  if (!topDone || !bottomDone) return {};
+  if (top.info.out_color_space == JCS_CMYK) cmykToRgb(image);
+  return image;
 }

@@ -17,7 +17,7 @@ bool looksLikeJpeg(QByteArrayView bytes);
 struct JpegHeader {
   QSize size;  // as stored, before the EXIF orientation is applied
   QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
-  bool decodable = false;  // grey or colour that decodeJpeg handles (CMYK is left to Qt)
+  bool decodable = false;  // grey, colour or CMYK, which decodeJpeg handles
   // Memory libjpeg keeps for the whole picture while decoding it, at any scale: the
   // coefficients of a file of several scans (a progressive one); none for a single scan.
   qint64 bufferedBytes = 0;

@@ -38,6 +38,15 @@ QString imageSource(QStringView rest) {
   return quote < 0 ? QString() : rest.first(quote).toString();
 }
 
+// The page's head: up to where the head ends, the body starts or an image comes, whichever is
+// first. A folder's name in the image's path may hold anything, a Page-Enter line included:
+// the effect is taken from the head only.
+QStringView pageHead(const QString& text) {
+  static const QRegularExpression headEnd(R"re(</\s*head\b|<\s*body\b|<img\b)re", kOptions);
+  const auto end = headEnd.match(text);
+  return end.hasMatch() ? QStringView(text).first(end.capturedStart()) : QStringView(text);
+}
+
 }  // namespace
 
 PageContent parsePage(const QString& text) {
@@ -46,7 +55,7 @@ PageContent parsePage(const QString& text) {
       kOptions);
   static const QRegularExpression image(R"re(<img\s+src\s*=\s*")re", kOptions);
   PageContent page;
-  if (auto m = meta.match(text); m.hasMatch()) page.effect = parseEffect(m.captured(1));
+  if (auto m = meta.match(pageHead(text)); m.hasMatch()) page.effect = parseEffect(m.captured(1));
   if (auto m = image.match(text); m.hasMatch()) {
     const QString source = imageSource(QStringView(text).sliced(m.capturedEnd()));
     page.imagePath = pathFromAddress(source.trimmed());

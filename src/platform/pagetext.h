@@ -15,7 +15,7 @@ struct PageContent {
 };
 
 // Tolerates any white space, line breaks and letter case; what it does not understand is
-// left out, never an error.
+// left out, never an error. The effect is read from the page's head only.
 PageContent parsePage(const QString& text);
 
 // "file://" + path or a plain path, to a plain path.

@@ -183,6 +183,16 @@ QImage loadReducedJpeg(const QString& path, const JpegHeader& header, QSize targ
   return applyTransformation(std::move(image), header.transformation);
 }
 
+// A JPEG at full scale, upright, within outputBudget bytes.
+QImage loadWholeJpeg(const QString& path, const JpegHeader& header, qint64 outputBudget) {
+  QImage image = decodeJpeg(path, header.size, false, outputBudget);
+  if (image.isNull()) {
+    qCWarning(lcKavel) << "cannot decode JPEG" << displayPath(path);
+    return image;
+  }
+  return applyTransformation(std::move(image), header.transformation);
+}
+
 // The header of a JPEG that may be decoded; nothing (and a line in the log) otherwise.
 std::optional<JpegHeader> allowedJpegHeader(const QString& path, QIODevice& file) {
   std::optional<JpegHeader> header = readJpegHeader(file);
@@ -228,28 +238,32 @@ QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
     const std::optional<JpegHeader> header = allowedJpegHeader(path, *file);
     if (!header) return {};
     const QSize full = uprightSize(header->size, header->transformation);
-    if (header->decodable && reduces(full, target))
-      return loadReducedJpeg(path, *header, target, threads);
-    if (!file->seek(0)) return {};
+    if (!header->decodable) {
+      refused(path, "JPEG colour layout not handled");
+      return {};
+    }
+    if (reduces(full, target)) return loadReducedJpeg(path, *header, target, threads);
+    // Our own reader at full scale, not Qt's: it holds the scans and the reading in bounds.
+    return loadWholeJpeg(path, *header, kWholeDecodeBudget);
   }
   return loadWithQt(path, *file, target);
 }
 
 // A JPEG goes straight to libjpeg at full scale, into a buffer of our own, within the JPEG
 // budget; other formats through Qt, within the decode budget, with Qt's limit raised to the
-// size guard while it reads.
+// size guard while it reads. A JPEG never goes to Qt's reader: ours keeps the number of scans
+// and the bytes read in bounds.
 QImage loadFullPicture(const QString& path) {
   const std::unique_ptr<QFile> file = openPicture(path);
   if (!file) return {};
   if (startsLikeJpeg(*file)) {
     const std::optional<JpegHeader> header = allowedJpegHeader(path, *file);
     if (!header) return {};
-    if (header->decodable) {
-      QImage image = decodeJpeg(path, header->size, false, kFullSizeDecodeBudget);
-      if (image.isNull()) qCWarning(lcKavel) << "cannot decode JPEG" << displayPath(path);
-      return image.isNull() ? image : applyTransformation(std::move(image), header->transformation);
+    if (!header->decodable) {
+      refused(path, "JPEG colour layout not handled");
+      return {};
     }
-    if (!file->seek(0)) return {};
+    return loadWholeJpeg(path, *header, kFullSizeDecodeBudget);
   }
   const GuardSizedAllocations whileReading;
   return loadWithQt(path, *file, QSize());

@@ -140,6 +140,7 @@ static int runInFront(QDialog& dialog) {
 bool QtPlatform::askYesNo(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No,
                   dialogOwner());
+  box.setTextFormat(Qt::PlainText);  // messages quote file names, which may hold markup
   return runInFront(box) == QMessageBox::Yes;
 }
 
@@ -147,6 +148,7 @@ void QtPlatform::tell(MessageIcon icon, const QString& title, const QString& tex
   static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Information, QMessageBox::Warning,
                                                  QMessageBox::Critical};
   QMessageBox box(kIcons[int(icon)], title, text, QMessageBox::Ok, dialogOwner());
+  box.setTextFormat(Qt::PlainText);
   runInFront(box);
 }
 

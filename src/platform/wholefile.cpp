@@ -6,9 +6,8 @@
 
 #include <QFile>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "platform/filenames.h"
 #include "platform/log.h"
@@ -25,26 +24,35 @@ QString systemError() {
   return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// A link is written through to the file it names, as an editor would, so that the link stays.
-QByteArray resolvedTarget(const QByteArray& target) {
-  struct stat info {};
-  if (::lstat(target.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
-  char resolved[PATH_MAX];
-  return ::realpath(target.constData(), resolved) ? QByteArray(resolved) : target;
-}
-
-// A new file beside target under a hidden name (listings leave it out), open for writing.
-int createTemporary(const QByteArray& target, QByteArray& temporary) {
+// A name for the new file beside target: hidden (listings leave it out) and not guessable, so
+// that nobody can put a link there first.
+QByteArray temporaryName(const QByteArray& target) {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
   const qsizetype slash = target.lastIndexOf('/');
-  temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
-  return ::mkostemp(temporary.data(), O_CLOEXEC);
+  return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' +
+         QByteArray::number(quint64(random()), 36);
 }
 
-// The old file's permissions for the new one; a new file may be read by all.
+// A new file beside target, open for writing. It is made here and now (O_EXCL), and a link
+// put at its name meanwhile is never followed (O_NOFOLLOW): nothing but this new file is
+// written, whatever the folder holds.
+int createTemporary(const QByteArray& target, QByteArray& temporary) {
+  constexpr int kTries = 16;
+  for (int i = 0; i < kTries; ++i) {
+    temporary = temporaryName(target);
+    const int fd = ::open(temporary.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// The old file's permissions for the new one; a new file may be read by all. A link at the
+// name is not ours to copy from: its target's permissions say nothing about our file.
 void takePermissions(int fd, const QByteArray& target) {
   struct stat info {};
-  const mode_t mode = ::stat(target.constData(), &info) == 0 ? info.st_mode & 07777 : 0644;
-  ::fchmod(fd, mode);
+  const bool regular = ::lstat(target.constData(), &info) == 0 && S_ISREG(info.st_mode);
+  ::fchmod(fd, regular ? info.st_mode & 07777 : 0644);
 }
 
 // Runs write into the open descriptor; the buffered writes of QFile are flushed and every
@@ -68,9 +76,10 @@ bool writeAll(QIODevice& device, QByteArrayView bytes) {
 
 bool writeWhole(const QString& path, const ContentWriter& write, WriteMode mode) {
   if (path.isEmpty()) return false;
-  const QByteArray target = resolvedTarget(encodedPath(path));
+  // The rename replaces whatever has the name, a link included, and never writes through it.
+  const QByteArray target = encodedPath(path);
   struct stat existing {};
-  if (::stat(target.constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
+  if (::lstat(target.constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
     return failed("writing", path, "a folder has that name");
   QByteArray temporary;
   const int fd = createTemporary(target, temporary);

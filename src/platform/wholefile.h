@@ -3,6 +3,10 @@
 // beside its place, every write and the final flush are checked, and only then does it take
 // the place of the old file. On any failure (a full disk, a folder that cannot be written)
 // the old file stays as it was and the failure is logged.
+//
+// The folders written are the program's own, but a user (or anyone who can write there) may
+// have put a link at a name: the new file replaces the link itself, and nothing is ever
+// written through it to the file it names.
 
 #include <QByteArrayView>
 #include <QIODevice>

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "platform/filelist.h"
 #include "platform/log.h"
+#include "platform/thumbnailmark.h"
 #include "settings/linefmt.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsio.h"
@@ -47,7 +48,8 @@ void SettingsFiles::ReadStartupFolderFile() {
 void SettingsFiles::ApplyStartupFolderChoice() {
   if (state_.ClearThumbsOnStart == 1) {
     state_.ClearThumbsOnStart = 0;
-    if (!state_.ProgramFolder.isEmpty()) deleteListedFiles(Paths::thumbnails(state_.ProgramFolder));
+    if (!state_.ProgramFolder.isEmpty())
+      deleteMarkedThumbnails(Paths::thumbnails(state_.ProgramFolder));
     writeWholeFile(settingsFile("startupfolder.txt"), startupFolderBytes(controls_, 0));
   }
   if (state_.StartFromLastFolder) {

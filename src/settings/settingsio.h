@@ -27,14 +27,19 @@ bool flagFilePresent(const QString& path);
 bool createFlagFile(const QString& path);
 bool removeFile(const QString& path);
 
-// Deletes every file listed in folder (all names, hidden ones left out).
+// These act on the settings files of a folder only (settingsnames.h): whatever else the folder
+// holds is the user's and stays.
+
+// Deletes every settings file in folder.
 void deleteListedFiles(const QString& folder);
-// Copies every file listed in source into target, replacing files of the same name; true
-// when every copy succeeded.
+// Copies every settings file of source into target, replacing its namesake; true when every
+// copy succeeded.
 bool copyListedFiles(const QString& source, const QString& target);
-// Makes target hold what source holds: every listed file copied over its namesake, then the
-// listed files of target that source lacks deleted. A copy that fails leaves its namesake as
-// it was. True when every copy succeeded.
+// Makes target hold the settings files source holds: each copied over its namesake, then the
+// settings files of target that source lacks deleted. A copy that fails leaves its namesake
+// as it was. True when every copy succeeded.
 bool mirrorListedFiles(const QString& source, const QString& target);
-// The number of ".txt" files listed in folder.
+// The number of settings files in folder.
+int countSettingsFiles(const QString& folder);
+// The number of ".txt" files listed in folder, whatever their names.
 int countTextFiles(const QString& folder);

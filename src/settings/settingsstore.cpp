@@ -64,7 +64,9 @@ void SettingsStore::WriteFactoryDefaults() {
 }
 
 void SettingsStore::ApplyGlobalDefaults() {
-  if (state_.SettingsFolder.isEmpty() || countTextFiles(state_.SettingsFolder) > 3) return;
+  // Only the program's own files count: a user's notes in a "settings" folder that was there
+  // before the program are no settings.
+  if (state_.SettingsFolder.isEmpty() || countSettingsFiles(state_.SettingsFolder) > 3) return;
   copyListedFiles(state_.DefaultSettingsFolder, state_.SettingsFolder);
 }
 

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/bmpwriter.h"
 #include "platform/filelist.h"
+#include "platform/filenames.h"
 #include "platform/log.h"
-#include "platform/pictureloader.h"
+#include "platform/thumbnailmark.h"
 #include "platform/wholefile.h"
 #include "thumbnails/cachenames.h"
 
@@ -20,8 +20,12 @@ bool ThumbnailCache::open() {
 
 bool ThumbnailCache::prepare(const QStringList& pictureNames) {
   if (!open()) return false;
-  for (const QString& name : cacheNamesToPrune(names_, pictureNames))
-    if (!QFile::remove(pathOf(name))) qCWarning(lcKavel) << "cannot delete" << pathOf(name);
+  // Only thumbnails of ours go: the folder may hold the user's own files.
+  for (const QString& name : cacheNamesToPrune(names_, pictureNames)) {
+    const QString path = pathOf(name);
+    if (!isMarkedThumbnail(path)) continue;
+    if (!QFile::remove(path)) qCWarning(lcKavel) << "cannot delete" << displayPath(path);
+  }
   refresh();
   return true;
 }
@@ -39,9 +43,15 @@ QString ThumbnailCache::lookup(const QString& pictureName) const {
 bool ThumbnailCache::store(const QString& pictureName, const QImage& thumbnail) {
   if (!usable_ || thumbnail.isNull() || pictureName.isEmpty() || pictureName.contains('/'))
     return false;
+  const QString path = pathOf(pictureName);
+  if (!thumbnailPlaceFree(path)) {
+    qCInfo(lcKavel) << "a file not of ours has the thumbnail's name, left alone:"
+                    << displayPath(path);
+    return false;
+  }
   // Whole or not at all: a crash or a full disk part-way leaves nothing a later page could show.
   const bool written =
-      writeWhole(pathOf(pictureName), [&](QIODevice& file) { return writeBmp(file, thumbnail); });
+      writeWhole(path, [&](QIODevice& file) { return writeMarkedThumbnail(file, thumbnail); });
   if (!written) qCWarning(lcKavel) << "cannot write the thumbnail of" << pictureName;
   // What listing the folder again would give, without listing a large folder at every write.
   if (written && isPictureName(pictureName)) addCacheName(names_, pictureName);
@@ -49,5 +59,5 @@ bool ThumbnailCache::store(const QString& pictureName, const QImage& thumbnail) 
 }
 
 QImage loadCachedThumbnail(const QString& path) {
-  return loadPicture(path);
+  return path.isEmpty() ? QImage() : readMarkedThumbnail(path);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The thumbnail cache: a folder beside the program holding one small BMP per picture, named
-// exactly like the picture file. Without a usable folder (the program's folder cannot be
-// written) there is no cache for the run: lookups find nothing and nothing is written.
+// exactly like the picture file and carrying the program's mark (thumbnailmark.h); files
+// without the mark are never read, replaced or deleted. Without a usable folder (the program's
+// folder cannot be written) there is no cache for the run: lookups find nothing and nothing is
+// written.
 
 #include <QImage>
 #include <QString>
@@ -13,7 +15,7 @@ class ThumbnailCache {
 
   // Creates the folder when missing and lists it. False, and no cache, when it cannot be made.
   bool open();
-  // open(), then deletes the cached thumbnails whose names are no picture's name (exactly).
+  // open(), then deletes the marked thumbnails whose names are no picture's name (exactly).
   bool prepare(const QStringList& pictureNames);
   bool usable() const { return usable_; }
 
@@ -36,5 +38,6 @@ class ThumbnailCache {
   bool usable_ = false;
 };
 
-// Reads a cached thumbnail (a BMP, whatever its name says); null when unreadable.
+// Reads a cached thumbnail (a marked BMP, whatever its name says); null when unreadable or
+// not one of ours.
 QImage loadCachedThumbnail(const QString& path);

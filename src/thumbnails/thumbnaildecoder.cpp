@@ -10,10 +10,11 @@ namespace {
 // key pressed meanwhile is handled as quickly as without it. On Linux a nice value set with
 // the thread's own id applies to that thread alone.
 constexpr int kBackgroundNice = 10;
-void runInBackground() {
+}  // namespace
+
+void decodeAtLowPriority() {
   setpriority(PRIO_PROCESS, id_t(gettid()), kBackgroundNice);
 }
-}  // namespace
 
 ThumbnailDecoder::~ThumbnailDecoder() {
   if (thread_.joinable()) thread_.join();
@@ -25,7 +26,7 @@ bool ThumbnailDecoder::start(const QString& path) {
   busy_ = true;
   try {
     thread_ = std::thread([this, path] {
-      runInBackground();
+      decodeAtLowPriority();
       const ThumbnailPicture picture = decodeThumbnailPicture(path);
       // Handed back through the event queue; dropped with the queue if this object goes first.
       QMetaObject::invokeMethod(

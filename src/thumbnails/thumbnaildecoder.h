@@ -9,6 +9,9 @@
 
 #include "thumbnails/thumbnailpicture.h"
 
+// Lowers the calling worker thread's priority below the interface thread's.
+void decodeAtLowPriority();
+
 class ThumbnailDecoder : public QObject {
   Q_OBJECT
  public:

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QSignalBlocker>
-#include <QThread>
 
 #include "core/paths.h"
 #include "core/state.h"
@@ -30,7 +29,12 @@ ThumbnailIndex::ThumbnailIndex(State& state, ThumbnailIndexWindow& window, Thumb
       cache_(cache),
       slide_(slide),
       exit_(exit),
-      focusTheFocusForm_(std::move(focusTheFocusForm)) {}
+      focusTheFocusForm_(std::move(focusTheFocusForm)) {
+  QObject::connect(&pageMaker_, &PageThumbnailMaker::made,
+                   [this](const PageThumbnailJob& job, const ThumbnailPicture& picture) {
+                     ThumbnailMade(job, picture);
+                   });
+}
 
 // Without a writable program folder there is no cache for the whole run.
 void ThumbnailIndex::PrepareThumbnailFolder() {
@@ -54,11 +58,12 @@ void ThumbnailIndex::BuildThumbnailIndex() {
   DrawThumbnailPage();
 }
 
-// Cached thumbnails are read back; the others are made from their pictures, decoded side by
-// side, written to the cache when big enough, and shown.
+// Cached thumbnails are read back; the others are made from their pictures on the workers,
+// written to the cache when big enough, and shown as they arrive.
 void ThumbnailIndex::DrawThumbnailPage() {
   State& s = state_;
   const BusyPointer busy;
+  pageMaker_.cancel();  // what the last page asked for is no longer wanted
   window_.hideAllSlots();
   if (s.ThumbScrollPos < 1) return;
   const QStringList& pictures = slide_.pictureFiles;
@@ -81,16 +86,24 @@ void ThumbnailIndex::DrawThumbnailPage() {
 void ThumbnailIndex::MakeThumbnails(const QList<int>& emptySlots) {
   State& s = state_;
   const QStringList& pictures = slide_.pictureFiles;
-  QStringList paths;
-  for (int slot : emptySlots)
-    paths << Paths::join(s.PictureFolder, pictures[pictureOfSlot(s.ThumbScrollPos, slot)]);
-  const auto decoded = decodeThumbnailPictures(paths, QThread::idealThreadCount());
-  for (qsizetype i = 0; i < emptySlots.size(); ++i) {
-    const QString& name = pictures[pictureOfSlot(s.ThumbScrollPos, emptySlots[i])];
-    const Thumbnail thumbnail = composeThumbnail(decoded[size_t(i)]);
-    if (thumbnail.cache) cache_.store(name, thumbnail.image);
-    window_.showSlot(emptySlots[i], thumbnail.image, thumbnailCaption(name));
+  QList<PageThumbnailJob> jobs;
+  for (int slot : emptySlots) {
+    const QString& name = pictures[pictureOfSlot(s.ThumbScrollPos, slot)];
+    window_.showSlot(slot, composeThumbnail({}).image, thumbnailCaption(name));
+    jobs.append({slot, name, Paths::join(s.PictureFolder, name)});
   }
+  pageFolder_ = s.PictureFolder;
+  pageMaker_.make(jobs);
+}
+
+// A result is shown only while its slot still holds its picture; the cache takes it anyway
+// when it belongs there.
+void ThumbnailIndex::ThumbnailMade(const PageThumbnailJob& job, const ThumbnailPicture& picture) {
+  const Thumbnail thumbnail = composeThumbnail(picture);
+  if (pageFolder_ != state_.PictureFolder) return;
+  if (thumbnail.cache) cache_.store(job.name, thumbnail.image);
+  if (PictureNameOfSlot(job.slot) == job.name)
+    window_.showSlot(job.slot, thumbnail.image, thumbnailCaption(job.name));
 }
 
 void ThumbnailIndex::SelectThumbnail() {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "thumbnails/pagethumbnails.h"
+
 struct State;
 class ExitHandler;
 class Slide;
@@ -32,6 +34,11 @@ class ThumbnailIndex {
   void CaptionPressed(int slot);
   void ThumbnailIndexKeyDown(int keyCode);
 
+  // The thumbnails of the page shown that are still being made arrive through the event queue;
+  // tests and tools wait for them here.
+  void FinishPageThumbnails() { pageMaker_.finishAll(); }
+  bool MakingPageThumbnails() const { return pageMaker_.busy(); }
+
   // The file name of the picture in a slot (1..16) of the page shown; empty when none.
   QString PictureNameOfSlot(int slot) const;
 
@@ -43,7 +50,9 @@ class ThumbnailIndex {
  private:
   // Selects the picture of a slot of the page shown and closes the window.
   void SelectSlotAndClose(int slot);
+  // Shows the slots as empty white boxes and has their thumbnails made by the workers.
   void MakeThumbnails(const QList<int>& emptySlots);
+  void ThumbnailMade(const PageThumbnailJob& job, const ThumbnailPicture& picture);
 
   State& state_;
   ThumbnailIndexWindow& window_;
@@ -51,4 +60,6 @@ class ThumbnailIndex {
   Slide& slide_;
   ExitHandler& exit_;
   std::function<void()> focusTheFocusForm_;
+  PageThumbnailMaker pageMaker_;
+  QString pageFolder_;  // the folder whose page the maker works for
 };

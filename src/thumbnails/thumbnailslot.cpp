@@ -38,6 +38,7 @@ void ThumbnailSlot::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 ThumbnailCaption::ThumbnailCaption(int slot, QWidget* parent) : QLabel(parent), slot_(slot) {
+  setTextFormat(Qt::PlainText);  // a file name is text, whatever markup it holds
   QFont font("Small Fonts");
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(6.75);

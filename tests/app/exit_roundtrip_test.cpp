@@ -4,10 +4,12 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "platform/thumbnailmark.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "support/enumnames.h"
 #include "support/fixtures.h"
+#include "thumbnails/thumbnailindex.h"
 
 using fixtures::ProgramFixture;
 
@@ -81,17 +83,28 @@ TEST(ExitRoundTrip, StartsFromTheLastFolderAndClearsTheCacheOnce) {
     p.files->WriteStartupFolderFile();
     p.exit->ExitProgram();
   }
-  fixtures::writeAll(cache + "/beach.jpg", "old thumbnail");
+  const auto saveThumbnail = [&](const char* name) {
+    QFile file(cache + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(writeMarkedThumbnail(file, fixtures::flatPicture({133, 100}, Qt::magenta)));
+  };
+  saveThumbnail("beach.jpg");
+  saveThumbnail("old.jpg");
+  const QByteArray old = fixtures::readAll(cache + "/beach.jpg");
+  fixtures::writeAll(cache + "/notes.txt", "the user's");
   {
     Program& p = start(f);
+    p.thumbnailIndex->FinishPageThumbnails();
     EXPECT_EQ(p.state.PictureFolder, other);
     EXPECT_EQ(p.state.CurrentPicturePath, other + "/beach.jpg");
-    // Emptied at this start; the index then makes the thumbnail afresh.
-    EXPECT_NE(fixtures::readAll(cache + "/beach.jpg"), "old thumbnail");
+    // Emptied of our thumbnails at this start; the index then makes the thumbnail afresh.
+    EXPECT_NE(fixtures::readAll(cache + "/beach.jpg"), old);
+    EXPECT_FALSE(QFileInfo::exists(cache + "/old.jpg"));
+    EXPECT_EQ(fixtures::readAll(cache + "/notes.txt"), "the user's");
     p.exit->ExitProgram();
   }
-  fixtures::flatPicture({133, 100}, Qt::magenta).save(cache + "/beach.jpg", "BMP");
+  saveThumbnail("beach.jpg");
   const QByteArray kept = fixtures::readAll(cache + "/beach.jpg");
-  start(f);
+  start(f).thumbnailIndex->FinishPageThumbnails();
   EXPECT_EQ(fixtures::readAll(cache + "/beach.jpg"), kept) << "and only once";
 }

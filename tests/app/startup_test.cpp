@@ -10,6 +10,7 @@
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
+#include "thumbnails/thumbnailindex.h"
 #include "thumbnails/thumbnailindexwindow.h"
 #include "thumbnails/thumbnailslot.h"
 
@@ -164,6 +165,7 @@ TEST(StartUp, NamedPictureOrFolderIsShownForThisRunOnly) {
     f.program.reset();
     Program& p = f.make(c.request);
     p.startup->LoadMainWindow();
+    p.thumbnailIndex->FinishPageThumbnails();
     EXPECT_EQ(p.state.CurrentPicturePath, c.shown);
     EXPECT_EQ(p.state.PictureIndex, c.index);
     EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + c.shown.toLower());

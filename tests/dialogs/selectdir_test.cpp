@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QWindow>
 
+#include "corpus/corpus.h"
 #include "dialogs/chooserfixture.h"
 #include "slide/pagetemplates.h"
 #include "support/fulldisk.h"
@@ -42,7 +44,8 @@ TEST(SelectDir, TakesTheOpenFolder) {
     const QString folder = f.makeFolder("chosen", pictures);
     const QString cache = f.programFolder + "/thumbnails";
     QDir().mkpath(cache);
-    fixtures::writeAll(cache + "/old.jpg", "x");
+    fixtures::writeAll(cache + "/old.jpg", QByteArray("BM\0\0\0\0KvTh", 10));  // ours
+    fixtures::writeAll(cache + "/notes.txt", "the user's");
     AtRebuild seen;
     watchRebuild(f, seen);
     f.open();
@@ -66,7 +69,7 @@ TEST(SelectDir, TakesTheOpenFolder) {
     EXPECT_EQ(s.ThumbScrollPos, 1);
     EXPECT_EQ(f.program->thumbnailIndexWindow->pageScrollBar->maximum(), indexPages);
     EXPECT_EQ(fixtures::readAll(f.program->paths.dirInUse()), (folder + "\r\n").toUtf8());
-    EXPECT_TRUE(QDir(cache).isEmpty());
+    EXPECT_EQ(QDir(cache).entryList(QDir::Files), QStringList{"notes.txt"}) << "ours only";
     PageView* slide = f.program->mainWindow->slideView;
     if (pictures > 0) {
       EXPECT_EQ(s.CurrentPicturePath, folder + "/pic1.jpg");
@@ -232,4 +235,32 @@ TEST(FolderChooser, DriveListFollowsTheMounts) {
   drives.showPopup();
   EXPECT_EQ(labels(), (QStringList{"/", "a"}));
   drives.hidePopup();
+}
+
+// Names are text: a folder and files named like markup show as the characters they are made
+// of, in the lists and in the drive list's tips.
+TEST(FolderChooser, NamesThatLookLikeMarkupShowLiterally) {
+  ChooserFixture f;
+  const QString folder = f.root.path() + "/<b>bold & <i>it";
+  QDir().mkpath(folder);
+  const QList<corpus::Entry> entries = corpus::addMarkupNames(folder, 0);
+  f.open();
+  f.openFolder(folder);
+  QStringList listed;
+  for (int i = 0; i < f.chooser().fileList->count(); ++i) {
+    const QListWidgetItem* item = f.chooser().fileList->item(i);
+    listed << item->text();
+    const QRect shown = f.chooser().fileList->visualItemRect(item);
+    EXPECT_LT(shown.height(), 40) << item->text().toStdString();  // no picture drawn in it
+  }
+  for (const corpus::Entry& e : entries) EXPECT_TRUE(listed.contains(QString::fromUtf8(e.name)));
+  const QTreeWidgetItem* open = f.chooser().folderList->currentItem();
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->text(0), "<b>bold & <i>it");
+  for (int i = 0; i < f.chooser().driveList->count(); ++i) {
+    const QString tip = f.chooser().driveList->itemData(i, Qt::ToolTipRole).toString();
+    QTextDocument shownTip;
+    shownTip.setHtml(tip);
+    EXPECT_EQ(shownTip.toPlainText(), f.chooser().driveList->itemData(i).toString());
+  }
 }

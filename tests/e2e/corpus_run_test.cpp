@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -115,6 +116,21 @@ class CorpusRun : public ::testing::Test {
                        " " + QByteArray::number(value) + " \r\n");
     fixtures::writeAll(root.path() + "/data/quorvex/kavel/DirInUse.txt",
                        QFile::encodeName(pictures) + "\r\n");
+    // The files the program writes, as links to files elsewhere that must stay as they are.
+    const QString victims = root.path() + "/victims";
+    QDir().mkpath(victims);
+    QDir().mkpath(program + "/thumbnails");
+    const QString linked[] = {"data/quorvex/kavel/basemain.html",
+                              "data/quorvex/kavel/basemainpicture.bmp",
+                              "data/quorvex/kavel/null.html", "program/settings/timing.txt",
+                              "program/thumbnails/" + steps.value(0).name};
+    for (const QString& name : linked) {
+      const QString victim = victims + "/" + QString(name).replace('/', '_');
+      fixtures::writeAll(victim, "someone else's " + name.toUtf8());
+      ::symlink(QFile::encodeName(victim).constData(),
+                QFile::encodeName(root.path() + "/" + name).constData());
+    }
+    victimsBefore = folderState(victims);
   }
 
   std::unique_ptr<Child> startKavel(int display) {
@@ -131,6 +147,7 @@ class CorpusRun : public ::testing::Test {
   fixtures::ScratchDir root;
   QString pictures;
   QList<Step> steps;
+  std::map<std::string, std::string> victimsBefore;
 };
 
 // Waits until the caption strip differs from before (the program stepped), or the time is up.
@@ -216,8 +233,87 @@ TEST_F(CorpusRun, RespondsToEveryStepShowsTheRightPictureAndStaysWithinItsBudget
   ASSERT_TRUE(screen.key("Escape"));
   ASSERT_EQ(kavel->wait(kStepTimeoutMs), 0) << "the program did not end on Escape";
   EXPECT_EQ(folderState(pictures), before) << "the picture folder changed";
+  EXPECT_EQ(folderState(root.path() + "/victims"), victimsBefore) << "a write followed a link";
   std::printf("peak resident memory of the program: %ld KiB\n", kavel->peakKiB());
 #ifndef KAVEL_E2E_SANITIZED
   EXPECT_LT(kavel->peakKiB(), kMemoryBudgetKiB);
 #endif
+}
+
+namespace {
+
+#ifdef KAVEL_E2E_SANITIZED
+constexpr int kPromptMs = 5'000;  // the sanitizers slow every decode several times
+#else
+constexpr int kPromptMs = 1'000;
+#endif
+
+// A folder whose pictures sit between files that would keep a reader busy for minutes: a JPEG
+// of 20,000 empty scans and 50 GB of nothing that starts like a JPEG.
+class StallRun : public CorpusRun {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool"})
+      if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed (scripts/setup.sh adds it)";
+    pictures = root.path() + "/pictures";
+    QDir().mkpath(pictures);
+    const QRgb first = corpus::paletteColour(1), last = corpus::paletteColour(2);
+    corpus::writeRaw(pictures, "1-first.jpg", corpus::jpegBytes({640, 480}, first, false));
+    corpus::writeRaw(pictures, "2-scan-bomb.jpg", corpus::jpegScanBomb({8000, 8000}, 20000));
+    ASSERT_TRUE(corpus::writeSparse(pictures, "3-sparse.jpg", QByteArray("\xFF\xD8\xFF", 3),
+                                    50LL * 1024 * 1024 * 1024));
+    corpus::writeRaw(pictures, "4-last.jpg", corpus::jpegBytes({640, 480}, last, false));
+    steps = {{"1-first.jpg", corpus::Expect::Shows, first},
+             {"2-scan-bomb.jpg", corpus::Expect::Unreadable, 0},
+             {"3-sparse.jpg", corpus::Expect::Unreadable, 0},
+             {"4-last.jpg", corpus::Expect::Shows, last}};
+    prepareProgram();
+  }
+};
+
+}  // namespace
+
+// Timed from outside, as a user would: every key press is answered within a second while the
+// show, the slides prepared ahead and the index's thumbnails read those files, and Escape
+// ends the program within a second at any time.
+TEST_F(StallRun, KeysAreAnsweredAndEscapeEndsPromptlyWhileHostileFilesAreRead) {
+  Child xvfb(QStandardPaths::findExecutable("Xvfb"),
+             {"-displayfd", "3", "-screen", "0",
+              QString("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()), "-nolisten", "tcp"},
+             {}, {}, true);
+  const std::optional<int> display = xvfb.readDisplayNumber(20000);
+  ASSERT_TRUE(display) << "Xvfb did not start";
+  Desktop screen(*display);
+  ASSERT_TRUE(screen.open());
+  std::unique_ptr<Child> kavel = startKavel(*display);
+  QElapsedTimer clock;
+  clock.start();
+  while (!screen.windowShown("Quorvex Rerivaded Screensaver") && clock.elapsed() < kStepTimeoutMs)
+    QThread::msleep(50);
+  QThread::msleep(200);
+  ASSERT_TRUE(screen.key("Escape"));  // "No" to the question about the screen's size
+  clock.restart();
+  while (!showsRightly(screen, steps[0], steps) && clock.elapsed() < kStepTimeoutMs)
+    QThread::msleep(50);
+  ASSERT_TRUE(showsRightly(screen, steps[0], steps)) << log().toStdString();
+
+  for (int i = 1; i <= steps.size(); ++i) {
+    const Step& step = steps[i % steps.size()];
+    SCOPED_TRACE(step.name.toStdString());
+    const QImage caption = screen.grab(kCaption);
+    clock.restart();
+    ASSERT_TRUE(screen.key("Right"));
+    ASSERT_TRUE(captionChanges(screen, caption, kStepTimeoutMs)) << log().toStdString();
+    EXPECT_LT(clock.elapsed(), kPromptMs) << "the step took " << clock.elapsed() << " ms";
+    EXPECT_TRUE(showsRightly(screen, step, steps));
+  }
+
+  // The index makes the thumbnails of all four at once; Escape ends the program meanwhile.
+  ASSERT_TRUE(screen.key("Home"));
+  QThread::msleep(100);
+  clock.restart();
+  ASSERT_TRUE(screen.key("Escape"));
+  const std::optional<int> status = kavel->wait(kStepTimeoutMs);
+  ASSERT_EQ(status, 0) << "the program did not end on Escape\n" << log().toStdString();
+  EXPECT_LT(clock.elapsed(), kPromptMs) << "Escape took " << clock.elapsed() << " ms";
 }

@@ -53,3 +53,26 @@ TEST(PageText, TakesTheImagePathAsTheWholeLineItStandsOn) {
   // Written on one line, a source ends at its closing quote.
   EXPECT_EQ(parsePage("<img src=\"/a/b.bmp\">").imagePath, "/a/b.bmp");
 }
+
+// A folder's name may hold a Page-Enter line of its own: the effect is the page's, from its
+// head, whatever the image's path holds.
+TEST(PageText, TakesTheEffectFromTheHeadNeverFromTheImagePath) {
+  const QString folder =
+      "/data/<META http-equiv=\"Page-Enter\" content=\"revealTrans(duration=9, Transition=5)\">";
+  const QString bitmap = folder + "/basemainpicture.bmp";
+  struct Case {
+    std::optional<int> transition;  // the page's own effect, if any
+  };
+  for (const Case c : {Case{std::nullopt}, Case{3}, Case{24}}) {
+    const QString effect = c.transition ? slideTransitionPart(*c.transition, 2) : QString();
+    const PageContent p = parsePage(pageText(effect, bitmap));
+    EXPECT_EQ(p.imagePath, bitmap);
+    EXPECT_EQ(p.effect.has_value(), c.transition.has_value());
+    if (p.effect && c.transition) {
+      EXPECT_EQ(p.effect->transition, *c.transition);
+      EXPECT_EQ(p.effect->seconds, 2.0);
+    }
+  }
+  // A page with no head at all still takes no effect from its image.
+  EXPECT_FALSE(parsePage("<img src=\"\r\n" + bitmap + "\r\n\">").effect);
+}

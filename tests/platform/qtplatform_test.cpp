@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/pageview.h"
 
@@ -39,6 +42,13 @@ struct Chain {
         Qt::QueuedConnection);
   }
 };
+
+// A message as the rotation gives it, naming files whose names look like markup.
+QString rotationText() {
+  return QStringLiteral(
+      "There is already a file named <img src=x.bmp width=9999 height=9999>.jpg in this folder, "
+      "so <b>bold & <i>it.bmp was not rotated. &amp;");
+}
 
 }  // namespace
 
@@ -92,4 +102,29 @@ TEST(QtPlatform, YieldRunsUpToItsRoundsOfTheQueue) {
   EXPECT_EQ(chain.ran, 10);
   platform.yield(1000);  // an empty queue returns at once
   EXPECT_EQ(chain.ran, 10);
+}
+
+// Messages quote file names, which may hold markup: the box shows the characters as they are.
+TEST(QtPlatform, MessagesShowMarkupInNamesLiterally) {
+  QtPlatform platform;
+  const QString text = rotationText();
+  for (int kind = 0; kind < 2; ++kind) {
+    QString shown;
+    int height = 0;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+      if (label) shown = label->text(), height = label->sizeHint().height();
+      box->done(0);
+    });
+    if (kind == 0)
+      platform.tell(MessageIcon::Warning, "Kavel", text);
+    else
+      platform.askYesNo("Kavel", text);
+    EXPECT_EQ(shown, text) << kind;
+    // A rich-text box would draw the named picture 9999 pixels wide, or the bold part.
+    EXPECT_GT(height, 0);
+    EXPECT_LT(height, 200) << kind;
+  }
 }

@@ -108,6 +108,7 @@ struct RotationFixture : ProgramFixture {
   Program& start() {
     Program& p = make();
     EXPECT_TRUE(p.startup->LoadMainWindow());
+    p.thumbnailIndex->FinishPageThumbnails();
     p.state.TransitionMode = TransitionPolicy::None;  // a fresh start has none, and shows nothing
     p.thumbnailIndex->ShowThumbnailIndex();
     return p;
@@ -117,8 +118,12 @@ struct RotationFixture : ProgramFixture {
   RotateStrip& strip() { return *program->rotateStrip; }
 
   void rotateMode(bool on) { index().CheckRotate->setChecked(on); }
-  // A left click on the thumbnail image of a slot, as the mouse gives it.
-  void clickThumbnail(int slot) { click(index().thumbnailImages[size_t(slot - 1)]); }
+  // A left click on the thumbnail image of a slot, as the mouse gives it; the page it draws
+  // again has its thumbnails made before this returns.
+  void clickThumbnail(int slot) {
+    click(index().thumbnailImages[size_t(slot - 1)]);
+    program->thumbnailIndex->FinishPageThumbnails();
+  }
   void click(QWidget* widget) {
     const QPointF at(widget->width() / 2, widget->height() / 2);
     const QPointF global = widget->mapToGlobal(at);

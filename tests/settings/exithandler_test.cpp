@@ -15,6 +15,10 @@ class ExitHandlerTest : public SettingsFixture {
     putFile(backupCompleteMark(backup()), "");  // taken whole at start
     putFile(paths.defaultSettings() + "/timing.txt", "default");
     putFile(paths.dirInUse(), "/pics\r\n");
+    // The user's own files in folders of those names, which no choice may touch.
+    putFile(settings("family_2019.jpg"), "photo");
+    putFile(settings("taxes.txt"), "taxes");
+    putFile(backup() + "/readme.txt", "notes");
   }
   QString backup() const { return Paths::programBackup(programFolder); }
 
@@ -38,11 +42,13 @@ TEST_F(ExitHandlerTest, EachChoiceLeavesTheSettingsFolderAsPromised) {
     std::optional<QByteArray> timing;
   };
   const Case cases[] = {
-      {"leave", {"nostretch.txt", "timing.txt"}, "now"},
-      {"restore previous", {"exitoptions.txt", "timing.txt"}, "at start"},
-      {"clear", {}, std::nullopt},
-      {"", {"nostretch.txt", "timing.txt"}, "now"},
-      {"Clear", {"nostretch.txt", "timing.txt"}, "now"},
+      {"leave", {"family_2019.jpg", "nostretch.txt", "taxes.txt", "timing.txt"}, "now"},
+      {"restore previous",
+       {"exitoptions.txt", "family_2019.jpg", "taxes.txt", "timing.txt"},
+       "at start"},
+      {"clear", {"family_2019.jpg", "taxes.txt"}, std::nullopt},
+      {"", {"family_2019.jpg", "nostretch.txt", "taxes.txt", "timing.txt"}, "now"},
+      {"Clear", {"family_2019.jpg", "nostretch.txt", "taxes.txt", "timing.txt"}, "now"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option.toStdString());
@@ -59,7 +65,9 @@ TEST_F(ExitHandlerTest, EachChoiceLeavesTheSettingsFolderAsPromised) {
     EXPECT_TRUE(platform.ended);
     // The backup, the global defaults and the folder in use are never touched.
     EXPECT_EQ(filesIn(backup()),
-              (QStringList{".backup-complete", "exitoptions.txt", "timing.txt"}));
+              (QStringList{".backup-complete", "exitoptions.txt", "readme.txt", "timing.txt"}));
+    EXPECT_EQ(fileBytes(settings("family_2019.jpg")), QByteArray("photo"));
+    EXPECT_EQ(fileBytes(settings("taxes.txt")), QByteArray("taxes"));
     EXPECT_EQ(fileBytes(paths.defaultSettings() + "/timing.txt"), QByteArray("default"));
     EXPECT_EQ(fileBytes(paths.dirInUse()), QByteArray("/pics\r\n"));
   }
@@ -70,7 +78,7 @@ TEST_F(ExitHandlerTest, RestoreWithAnEmptyBackupEmptiesTheSettings) {
   putFile(backupCompleteMark(backup()), "");
   state.ExitOption = ExitChoice::RestorePrevious;
   exitProgram();
-  EXPECT_TRUE(filesIn(state.SettingsFolder).isEmpty());
+  EXPECT_EQ(filesIn(state.SettingsFolder), (QStringList{"family_2019.jpg", "taxes.txt"}));
   EXPECT_TRUE(platform.ended);
 }
 
@@ -78,7 +86,8 @@ TEST_F(ExitHandlerTest, RestoreKeepsTheSettingsWhenTheBackupWasNotTakenWhole) {
   QFile::remove(backupCompleteMark(backup()));
   state.ExitOption = ExitChoice::RestorePrevious;
   exitProgram();
-  EXPECT_EQ(filesIn(state.SettingsFolder), (QStringList{"nostretch.txt", "timing.txt"}));
+  EXPECT_EQ(filesIn(state.SettingsFolder),
+            (QStringList{"family_2019.jpg", "nostretch.txt", "taxes.txt", "timing.txt"}));
   EXPECT_EQ(fileBytes(settings("timing.txt")), QByteArray("now"));
   EXPECT_TRUE(platform.ended);
 }
@@ -93,7 +102,7 @@ TEST_F(ExitHandlerTest, CdProfileClearTouchesOnlyTheCdSettings) {
   EXPECT_TRUE(filesIn(paths.cdSettings()).isEmpty());
   EXPECT_EQ(filesIn(paths.cdBackup()), QStringList{"timing.txt"});
   EXPECT_EQ(filesIn(Paths::programSettings(programFolder)),
-            (QStringList{"nostretch.txt", "timing.txt"}));
+            (QStringList{"family_2019.jpg", "nostretch.txt", "taxes.txt", "timing.txt"}));
 }
 
 TEST_F(ExitHandlerTest, EndsEvenWithoutWindowsOrWritableFolders) {

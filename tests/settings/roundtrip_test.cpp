@@ -1,4 +1,5 @@
 // Whole runs over real folders: start, change settings, exit with a choice, start again.
+#include "platform/thumbnailmark.h"
 #include "settingsfixture.h"
 #include "startupsequence.h"
 #include "support/enumnames.h"
@@ -76,7 +77,14 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
     expectFactorySettings(first.state, first.controls);
     EXPECT_EQ(filesIn(Paths::programBackup(programFolder)), QStringList{".backup-complete"});
     changeEverything(first, c.exitOption, c.exitButton);
-    putFile(thumbs() + "/a.jpg", "bmp");
+    {  // a thumbnail of ours, with its mark
+      QDir().mkpath(thumbs());
+      QFile thumbnail(thumbs() + "/a.jpg");
+      ASSERT_TRUE(thumbnail.open(QIODevice::WriteOnly));
+      QImage box(133, 100, QImage::Format_RGB32);
+      box.fill(Qt::white);
+      ASSERT_TRUE(writeMarkedThumbnail(thumbnail, box));
+    }
     putFile(programFolder + "/a.jpg", "jpg");  // its picture: pruning at start keeps it
     first.exitProgram();
     EXPECT_TRUE(first.platform.ended);

@@ -272,14 +272,16 @@ TEST_F(SettingsFilesTest, StartupFolderReaderChoosesTheFolderAndTheCacheClearing
 
 TEST_F(SettingsFilesTest, StartupChoiceEmptiesTheCacheOnceAndTakesTheLastFolder) {
   const QString thumbs = Paths::thumbnails(programFolder);
-  putFile(thumbs + "/a.jpg", "bmp");
-  putFile(thumbs + "/b.jpg", "bmp");
+  const QByteArray marked("BM\0\0\0\0KvTh", 10);  // the start of a thumbnail of ours
+  putFile(thumbs + "/a.jpg", marked);
+  putFile(thumbs + "/b.jpg", marked);
+  putFile(thumbs + "/notes.txt", "the user's");
   putFile(paths.dirInUse(), "/home/ann/holiday pics\r\n");
   place("startupfolder.txt", "False\r\nTrue\r\n 1 \r\n");
 
   files.ReadStartupFolderFile();
   files.ApplyStartupFolderChoice();
-  EXPECT_TRUE(filesIn(thumbs).isEmpty());
+  EXPECT_EQ(filesIn(thumbs), QStringList{"notes.txt"}) << "only ours are emptied";
   EXPECT_EQ(state.ClearThumbsOnStart, 0);
   EXPECT_EQ(fileBytes(settings("startupfolder.txt")), QByteArray("False\r\nTrue\r\n 0 \r\n"));
   EXPECT_EQ(state.LastFolderUsed, "/home/ann/holiday pics");
@@ -287,10 +289,10 @@ TEST_F(SettingsFilesTest, StartupChoiceEmptiesTheCacheOnceAndTakesTheLastFolder)
   EXPECT_EQ(chooserFolder, "/home/ann/holiday pics");
 
   // The next start leaves the cache alone.
-  putFile(thumbs + "/c.jpg", "bmp");
+  putFile(thumbs + "/c.jpg", marked);
   files.ReadStartupFolderFile();
   files.ApplyStartupFolderChoice();
-  EXPECT_EQ(filesIn(thumbs), QStringList{"c.jpg"});
+  EXPECT_EQ(filesIn(thumbs), (QStringList{"c.jpg", "notes.txt"}));
 
   // The program folder chosen: the picture folder stays.
   place("startupfolder.txt", "True\r\nFalse\r\n 0 \r\n");

@@ -63,7 +63,7 @@ TEST_F(SettingsStoreTest, ProgramFolderThatCannotBeWrittenGivesTheCdProfile) {
   EXPECT_TRUE(QFileInfo(paths.cdBackup()).isDir());
 
   putFile(paths.cdSettings() + "/timing.txt", " 9 \r\n 3 \r\n");
-  putFile(paths.cdBackup() + "/stale.txt", "old");
+  putFile(paths.cdBackup() + "/nostretch.txt", "");  // a setting of the last start
   store.BackUpSettings();
   EXPECT_EQ(filesIn(paths.cdBackup()), (QStringList{".backup-complete", "timing.txt"}));
   EXPECT_EQ(fileBytes(paths.cdBackup() + "/timing.txt"), QByteArray(" 9 \r\n 3 \r\n"));
@@ -82,18 +82,24 @@ TEST_F(SettingsStoreTest, ProbeNeverTouchesAFileThatWasThere) {
   EXPECT_EQ(filesIn(programFolder), QStringList{"test"});
 }
 
-TEST_F(SettingsStoreTest, BackupReplacesTheBackupFolderWithEveryListedSettingsFile) {
+// The backup and settings folders may be the user's own: only the program's files take part.
+TEST_F(SettingsStoreTest, BackupReplacesTheBackedUpSettingsAndLeavesOtherFilesAlone) {
   useProgramProfile();
   const QString backup = Paths::programBackup(programFolder);
-  putFile(backup + "/old.txt", "old");
+  putFile(backup + "/nostretch.txt", "");
   putFile(backup + "/timing.txt", "old timing");
+  putFile(backup + "/only_here.jpg", "the user's photo");
+  putFile(backup + "/readme.txt", "the user's notes");
   putFile(settings("timing.txt"), " 7 \r\n 2 \r\n");
-  putFile(settings("notes.dat"), "any extension");
+  putFile(settings("notes.dat"), "the user's data");
   putFile(settings(".hidden"), "left out");
   store.BackUpSettings();
-  EXPECT_EQ(filesIn(backup), (QStringList{".backup-complete", "notes.dat", "timing.txt"}));
+  EXPECT_EQ(filesIn(backup),
+            (QStringList{".backup-complete", "only_here.jpg", "readme.txt", "timing.txt"}));
   EXPECT_EQ(fileBytes(backup + "/timing.txt"), QByteArray(" 7 \r\n 2 \r\n"));
-  EXPECT_EQ(fileBytes(backup + "/notes.dat"), QByteArray("any extension"));
+  EXPECT_EQ(fileBytes(backup + "/only_here.jpg"), QByteArray("the user's photo"));
+  EXPECT_EQ(fileBytes(backup + "/readme.txt"), QByteArray("the user's notes"));
+  EXPECT_EQ(fileBytes(settings("notes.dat")), QByteArray("the user's data"));
 }
 
 TEST_F(SettingsStoreTest, FactoryDefaultsAreWrittenOnlyWhileThreeOrFewerTextFiles) {
@@ -153,7 +159,7 @@ TEST_F(SettingsStoreTest, GlobalDefaultsAreCopiedOnlyWhileThreeOrFewerTextFiles)
     store.ApplyGlobalDefaults();
     if (c.copied) {
       EXPECT_EQ(fileBytes(settings("timing.txt")), QByteArray("default timing"));
-      EXPECT_EQ(fileBytes(settings("extra.ini")), QByteArray("default extra"));
+      EXPECT_FALSE(QFileInfo::exists(settings("extra.ini")));  // no setting of ours
       EXPECT_EQ(fileBytes(settings("surroundcolour.txt")), QByteArray("mine"));
       EXPECT_EQ(fileBytes(settings("x.dat")), QByteArray("mine"));
     } else {
@@ -175,11 +181,11 @@ TEST_F(SettingsStoreTest, SetAsGlobalDefaultReplacesDefaultsWithSettingsInUseAnd
     putFile(paths.defaultSettings() + "/nostretch.txt", "");
     putFile(paths.defaultSettings() + "/timing.txt", "old");
     putFile(settings("timing.txt"), " 8 \r\n 3 \r\n");
-    putFile(settings("other.dat"), "kept too");
+    putFile(settings("other.dat"), "not a setting");
     platform.beeps = 0;
     store.SetAsGlobalDefault();
     store.SetAsGlobalDefault();
-    EXPECT_EQ(filesIn(paths.defaultSettings()), (QStringList{"other.dat", "timing.txt"}));
+    EXPECT_EQ(filesIn(paths.defaultSettings()), (QStringList{"timing.txt"}));
     EXPECT_EQ(fileBytes(paths.defaultSettings() + "/timing.txt"), QByteArray(" 8 \r\n 3 \r\n"));
     EXPECT_EQ(platform.beeps, 2);
     QDir(state.SettingsFolder).removeRecursively();
@@ -219,19 +225,19 @@ TEST_F(SettingsStoreTest, FilesLargerThanTheReadersReadAreNeverCopied) {
   useProgramProfile();
   const QString backup = Paths::programBackup(programFolder);
   putFile(settings("timing.txt"), " 7 \r\n 2 \r\n");
-  putFile(settings("limit.txt"), QByteArray(64 * 1024, ' '));
-  putFile(settings("huge.txt"), "");
-  ASSERT_TRUE(QFile::resize(settings("huge.txt"), 300LL * 1024 * 1024));  // sparse
-  putFile(backup + "/huge.txt", "from the last start");
+  putFile(settings("bordercolour.txt"), QByteArray(64 * 1024, ' '));
+  putFile(settings("surroundcolour.txt"), "");
+  ASSERT_TRUE(QFile::resize(settings("surroundcolour.txt"), 300LL * 1024 * 1024));  // sparse
+  putFile(backup + "/surroundcolour.txt", "from the last start");
 
   store.BackUpSettings();
-  EXPECT_EQ(filesIn(backup), (QStringList{".backup-complete", "limit.txt", "timing.txt"}));
+  EXPECT_EQ(filesIn(backup), (QStringList{".backup-complete", "bordercolour.txt", "timing.txt"}));
   store.SetAsGlobalDefault();
-  EXPECT_EQ(filesIn(paths.defaultSettings()), (QStringList{"limit.txt", "timing.txt"}));
+  EXPECT_EQ(filesIn(paths.defaultSettings()), (QStringList{"bordercolour.txt", "timing.txt"}));
 
   QDir(state.SettingsFolder).removeRecursively();
   QDir().mkpath(state.SettingsFolder);
-  ASSERT_TRUE(QFile::resize(paths.defaultSettings() + "/limit.txt", 64 * 1024 + 1));
+  ASSERT_TRUE(QFile::resize(paths.defaultSettings() + "/bordercolour.txt", 64 * 1024 + 1));
   store.ApplyGlobalDefaults();
   EXPECT_EQ(filesIn(state.SettingsFolder), QStringList{"timing.txt"});
 }

@@ -8,6 +8,7 @@
 #include "support/fixtures.h"
 #include "thumbnails/thumbnailbuilder.h"
 #include "thumbnails/thumbnailcache.h"
+#include "thumbnails/thumbnailindex.h"
 
 using fixtures::ProgramFixture;
 using fixtures::savePicture;
@@ -19,6 +20,7 @@ namespace {
 Program& startWithEmptyCache(ProgramFixture& f) {
   Program& p = f.make();
   EXPECT_TRUE(p.startup->LoadMainWindow());
+  p.thumbnailIndex->FinishPageThumbnails();
   QDir cache(f.programFolder + "/thumbnails");
   for (const QString& name : cache.entryList(QDir::Files)) cache.remove(name);
   p.thumbnailCache->refresh();

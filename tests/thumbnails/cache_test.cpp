@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/filelist.h"
+#include "platform/thumbnailmark.h"
 #include "support/fixtures.h"
 #include "thumbnails/thumbnailcache.h"
 
@@ -23,14 +24,22 @@ TEST(ThumbnailCache, PreparingCreatesTheFolderAndPrunesNamesOfNoPictureExactly) 
   QTemporaryDir root;
   const QString folder = root.path() + "/thumbnails";
   QDir().mkpath(folder);
-  for (const char* name : {"beach.jpg", "BEACH.JPG", "Dunes.bmp", "gone.gif", "notes.txt"})
-    fixtures::writeAll(folder + "/" + name, "x");
+  for (const char* name : {"beach.jpg", "BEACH.JPG", "Dunes.bmp", "gone.gif"}) {
+    QFile file(folder + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(writeMarkedThumbnail(file, someThumbnail()));
+  }
+  // The user's own files: a text, and a picture named like none of the folder's.
+  fixtures::writeAll(folder + "/notes.txt", "x");
+  fixtures::flatPicture({133, 100}, Qt::red).save(folder + "/old.jpg", "BMP");
 
   ThumbnailCache cache(folder);
   ASSERT_TRUE(cache.prepare({"beach.jpg", "dunes.bmp", "new.jpg"}));
-  // Only the exact names stay; what the cache does not list as a picture is left alone.
-  EXPECT_EQ(everyFile(folder), (QStringList{"beach.jpg", "notes.txt"}));
-  EXPECT_EQ(cache.names(), QStringList{"beach.jpg"});
+  // Of our thumbnails only the exact names stay; files not of ours are left alone.
+  EXPECT_EQ(everyFile(folder), (QStringList{"beach.jpg", "notes.txt", "old.jpg"}));
+  EXPECT_EQ(cache.names(), (QStringList{"beach.jpg", "old.jpg"}));
+  EXPECT_TRUE(loadCachedThumbnail(cache.lookup("old.jpg")).isNull()) << "not read as ours";
+  EXPECT_FALSE(cache.store("old.jpg", someThumbnail())) << "nor replaced";
 
   ThumbnailCache fresh(root.path() + "/made/on/demand");
   EXPECT_TRUE(fresh.prepare({}));

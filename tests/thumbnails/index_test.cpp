@@ -5,7 +5,9 @@
 #include <QFileInfo>
 
 #include "app/startup.h"
+#include "corpus/corpus.h"
 #include "input/inputfixture.h"
+#include "platform/thumbnailmark.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
 #include "thumbnails/thumbnailcache.h"
@@ -18,10 +20,17 @@ using fixtures::savePicture;
 
 namespace {
 
+// Starts the program and lets the workers make the first page's missing thumbnails.
 Program& start(ProgramFixture& f) {
   Program& p = f.make();
   EXPECT_TRUE(p.startup->LoadMainWindow());
+  p.thumbnailIndex->FinishPageThumbnails();
   return p;
+}
+
+void drawPage(Program& p) {
+  p.thumbnailIndex->DrawThumbnailPage();
+  p.thumbnailIndex->FinishPageThumbnails();
 }
 
 ThumbnailIndexWindow& window(Program& p) {
@@ -47,8 +56,11 @@ bool near(QColor a, QColor b) {
          std::abs(a.blue() - b.blue()) < 40;
 }
 
+// A thumbnail as the program writes it, with its mark.
 void saveThumbnail(const QString& path, QColor colour) {
-  fixtures::flatPicture({133, 100}, colour).save(path, "BMP");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(writeMarkedThumbnail(file, fixtures::flatPicture({133, 100}, colour)));
 }
 
 QStringList cacheFiles(const ProgramFixture& f) {
@@ -74,6 +86,7 @@ TEST(ThumbnailIndex, PagesOfSixteenAndTheScrollBar) {
     EXPECT_EQ(shownSlots(p), std::min(count, 16)) << count;
     if (pages == 1) continue;
     window(p).pageScrollBar->setValue(pages);  // as the user turns the page
+    p.thumbnailIndex->FinishPageThumbnails();
     EXPECT_EQ(p.state.ThumbScrollPos, pages);
     EXPECT_EQ(shownSlots(p), count - 16 * (pages - 1)) << count;
     EXPECT_EQ(caption(p, 1), QString("p%1.bmp").arg(16 * (pages - 1)));
@@ -108,7 +121,7 @@ TEST(ThumbnailIndex, StartPrunesByExactNameWhilePagesLookUpWithoutCase) {
   QFile::remove(cache + "/Sea.jpg");
   saveThumbnail(cache + "/SEA.JPG", Qt::blue);
   p.thumbnailCache->refresh();
-  p.thumbnailIndex->DrawThumbnailPage();
+  drawPage(p);
   EXPECT_TRUE(near(slotColour(p, 3), Qt::blue));
   EXPECT_FALSE(QFile::exists(cache + "/Sea.jpg"));
 }
@@ -123,6 +136,7 @@ TEST(ThumbnailIndex, TwoFoldersShareACachedName) {
   p.state.PictureFolder = other;
   p.slide->ListPictures();
   p.thumbnailIndex->BuildThumbnailIndex();
+  p.thumbnailIndex->FinishPageThumbnails();
   EXPECT_TRUE(near(slotColour(p, 1), Qt::red)) << "the one made first is shown for both";
 }
 
@@ -204,4 +218,79 @@ TEST(ThumbnailIndex, TheTopEdgeOpensItAtTheNextTickAlsoBeforeTheFirstClick) {
   f.tick();
   EXPECT_TRUE(f.state().ThumbnailsShowing);
   EXPECT_TRUE(f.program->thumbnailIndexWindow->isVisible());
+}
+
+// The page comes up at once: its missing thumbnails show as empty boxes under their names, and
+// the pictures are decoded on the workers, whose results the event loop brings in.
+TEST(ThumbnailIndex, MissingThumbnailsAreMadeByTheWorkersAndShownAsTheyArrive) {
+  ProgramFixture f;
+  savePicture(f.programFolder, "a.jpg", {640, 480}, Qt::red);
+  savePicture(f.programFolder, "b.jpg", {640, 480}, Qt::blue);
+  Program& p = start(f);
+  QFile::remove(f.programFolder + "/thumbnails/b.jpg");
+  p.thumbnailCache->refresh();
+  p.thumbnailIndex->DrawThumbnailPage();
+  EXPECT_TRUE(near(slotColour(p, 1), Qt::red)) << "read back from the cache";
+  EXPECT_EQ(slotColour(p, 2), QColor(Qt::white)) << "not decoded on this thread";
+  EXPECT_EQ(caption(p, 2), "b.jpg");
+  EXPECT_TRUE(p.thumbnailIndex->MakingPageThumbnails());
+  p.thumbnailIndex->FinishPageThumbnails();
+  EXPECT_TRUE(near(slotColour(p, 2), Qt::blue));
+  EXPECT_TRUE(QFileInfo::exists(f.programFolder + "/thumbnails/b.jpg"));
+
+  // A page turned before the results came never shows them in the wrong slot.
+  for (int i = 0; i < 16; ++i)
+    savePicture(f.programFolder, QString("c%1.jpg").arg(i, 2, 10, QChar('0')), {640, 480},
+                Qt::green);
+  QDir(f.programFolder + "/thumbnails").removeRecursively();
+  p.thumbnailCache->open();
+  p.slide->ListPictures();
+  p.thumbnailIndex->BuildThumbnailIndex();
+  p.state.ThumbScrollPos = 2;
+  p.thumbnailIndex->DrawThumbnailPage();
+  p.thumbnailIndex->FinishPageThumbnails();
+  EXPECT_EQ(caption(p, 1), "c14.jpg");
+  EXPECT_TRUE(near(slotColour(p, 1), Qt::green));
+  EXPECT_TRUE(near(slotColour(p, 2), Qt::green));
+}
+
+// A "thumbnails" folder that was there before the program may hold the user's own files,
+// pictures and bitmaps of a thumbnail's size among them: none is pruned, read as a thumbnail
+// or replaced by one; only the program's own stale thumbnails go.
+TEST(ThumbnailIndex, OnlyThumbnailsOfOursArePrunedReadOrReplaced) {
+  ProgramFixture f;
+  const QString cache = f.programFolder + "/thumbnails";
+  QDir().mkpath(cache);
+  savePicture(f.programFolder, "my_holiday.jpg", {640, 480}, Qt::red);
+  const QMap<QString, QByteArray> users = {
+      {"my_holiday.jpg", corpus::jpegBytes({640, 480}, qRgb(0, 0, 255), false)},
+      {"scan.bmp", corpus::bmpBytes({133, 100}, qRgb(0, 0, 255))},
+      {"notes.txt", "the user's notes"},
+  };
+  for (auto it = users.begin(); it != users.end(); ++it)
+    fixtures::writeAll(cache + "/" + it.key(), it.value());
+  saveThumbnail(cache + "/gone.jpg", Qt::green);  // ours, of a picture no longer there
+  Program& p = start(f);
+  for (auto it = users.begin(); it != users.end(); ++it)
+    EXPECT_EQ(fixtures::readAll(cache + "/" + it.key()), it.value()) << it.key().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(cache + "/gone.jpg"));
+  EXPECT_TRUE(near(slotColour(p, 1), Qt::red)) << "made from the picture, not the user's file";
+}
+
+// A name is text: markup in it is shown as the characters it is made of.
+TEST(ThumbnailIndex, CaptionsShowMarkupInNamesLiterally) {
+  ProgramFixture f;
+  const QList<corpus::Entry> entries = corpus::addMarkupNames(f.programFolder, 0);
+  Program& p = start(f);
+  ASSERT_EQ(shownSlots(p), entries.size());
+  for (int slot = 1; slot <= entries.size(); ++slot) {
+    const ThumbnailCaption& label = *window(p).thumbnailCaptions[size_t(slot - 1)];
+    const QString text = label.text();
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_EQ(text, thumbnailCaption(p.slide->pictureFiles[slot - 1]));
+    // Drawn as those characters: as wide as they are in the label's font, no picture, no
+    // bold, no entity turned into its character.
+    EXPECT_NEAR(label.sizeHint().width(), QFontMetrics(label.font()).horizontalAdvance(text), 8);
+    EXPECT_LT(label.sizeHint().height(), 40);
+  }
 }

@@ -37,6 +37,14 @@ constexpr QRgb kSurround = 0xFF00FF;
 QByteArray jpegBytes(QSize size, QRgb colour, bool progressive, int components = 3);
 // A small real JPEG whose frame header claims another size; its data ends long before.
 QByteArray jpegClaiming(QSize claimed, bool progressive);
+// A progressive grey JPEG that claims the size and holds nothing but scans without data, each
+// costing the decoder a pass over every block of the picture: a few hundred kilobytes that
+// kept a decoder busy for a minute. With dcFirst the first scan sends the first coefficients,
+// as every encoder does; without it every scan is of the others, an order no encoder keeps.
+QByteArray jpegScanBomb(QSize claimed, int scans, bool dcFirst = false);
+// A sparse file of the size (no disk used) whose first bytes are head, zeros after them.
+bool writeSparse(const QString& folder, const QByteArray& name, const QByteArray& head,
+                 qint64 size);
 QByteArray gifBytes(QSize size, QRgb colour, int frames = 1);
 // A GIF of a few dozen bytes whose screen and image claim the size.
 QByteArray gifClaiming(QSize claimed);
@@ -56,6 +64,10 @@ QByteArray bmpClaiming(QSize claimed, BmpForm form = {});
 
 // Writes bytes to folder/name (name as raw bytes); false on failure.
 bool writeRaw(const QString& folder, const QByteArray& name, const QByteArray& bytes);
+
+// Names that look like markup (bold, an image over the page, an entity), each a picture;
+// with "x.bmp", the picture such a name would draw if it were read as markup.
+QList<Entry> addMarkupNames(const QString& folder, int firstColour);
 
 // Fills folder (made if missing) with the hostile corpus; special files that need a place
 // outside the picture folder (the FIFO a link points to) go to outside. Returns every entry

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 #include "corpus/corpus.h"
 
@@ -52,6 +53,10 @@ class Writer {
   }
   void unreadable(const QByteArray& name, const QByteArray& bytes) {
     add(name, bytes, Expect::Unreadable, 0);
+  }
+  // One written already.
+  void unreadable(const QByteArray& name, std::nullopt_t) {
+    entries_.append({name, Expect::Unreadable, 0});
   }
   void partial(const QByteArray& name, const QByteArray& bytes) {
     add(name, bytes, Expect::Partial, 0);
@@ -151,6 +156,17 @@ void addBombs(Writer& w) {
   w.partial("claims-48mp-progressive.jpg", jpegClaiming(QSize(8000, 6000), true));
 }
 
+// Files that would keep a reader busy for minutes: thousands of empty scans, and 50 GB of
+// nothing after a JPEG's first marker.
+void addStalls(Writer& w) {
+  w.unreadable("scan-bomb.jpg", jpegScanBomb(QSize(8000, 8000), 20000));
+  // Shown reduced to an eighth it needs its first scan only, a grey nothing.
+  w.partial("scan-bomb-dc-first.jpg", jpegScanBomb(QSize(8000, 8000), 20000, true));
+  constexpr qint64 kSparseBytes = 50LL * 1024 * 1024 * 1024;
+  if (writeSparse(w.folder(), "sparse-50gb.jpg", QByteArray("\xFF\xD8\xFF", 3), kSparseBytes))
+    w.unreadable("sparse-50gb.jpg", std::nullopt);
+}
+
 void addNames(Writer& w) {
   const QByteArray names[] = {
       "with space.jpg",       "quote\"d.jpg",  "it's.jpg",
@@ -212,6 +228,28 @@ bool writeRaw(const QString& folder, const QByteArray& name, const QByteArray& b
   return ::close(fd) == 0 && done == bytes.size();
 }
 
+bool writeSparse(const QString& folder, const QByteArray& name, const QByteArray& head,
+                 qint64 size) {
+  return writeRaw(folder, name, head) &&
+         ::truncate(rawPath(folder, name).constData(), off_t(size)) == 0;
+}
+
+QList<Entry> addMarkupNames(const QString& folder, int firstColour) {
+  const QByteArray names[] = {"<b>bold & <i>it.jpg", "<img src=x.bmp>.jpg",
+                              "<img src=x.bmp width=9999>.jpg", "&amp; &lt;b&gt;.jpg"};
+  QList<Entry> entries;
+  int index = firstColour;
+  for (const QByteArray& name : names) {
+    const QRgb colour = paletteColour(index++);
+    if (writeRaw(folder, name, jpegBytes(QSize(320, 240), colour, false)))
+      entries.append({name, Expect::Shows, colour});
+  }
+  const QRgb colour = paletteColour(index);
+  if (writeRaw(folder, "x.bmp", bmpBytes(QSize(64, 64), colour)))
+    entries.append({"x.bmp", Expect::Shows, colour});
+  return entries;
+}
+
 QList<Entry> makeHostile(const QString& folder, const QString& outside) {
   QDir().mkpath(folder);
   QDir().mkpath(outside);
@@ -220,9 +258,10 @@ QList<Entry> makeHostile(const QString& folder, const QString& outside) {
   addMislabelled(w);
   addDamaged(w);
   addBombs(w);
+  addStalls(w);
   addNames(w);
   addSpecialFiles(w, outside);
-  return w.entries();
+  return w.entries() + addMarkupNames(folder, 40);
 }
 
 QList<Entry> makeNormal(const QString& folder, bool big, int firstColour) {

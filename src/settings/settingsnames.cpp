@@ -1,0 +1,15 @@
+#include "settings/settingsnames.h"
+
+const QStringList& settingsFileNames() {
+  static const QStringList names{
+      "timing.txt",      "transitions.txt",    "transoptions.txt",
+      "exitoptions.txt", "startupfolder.txt",  "nostretch.txt",
+      "hidepicpath.txt", "surroundcolour.txt", "bordercolour.txt",
+  };
+  return names;
+}
+
+// Exact names: the program writes them in lower case, and "Timing.txt" is another file here.
+bool isSettingsFileName(const QString& name) {
+  return settingsFileNames().contains(name);
+}
