@@ -11,7 +11,8 @@
 #include <random>
 
 #include "gif.h"
-#include "rotation/jpegfile.h"
+#include "platform/jpegencode.h"
+#include "platform/wholefile.h"
 #include "rotation/picturerotation.h"
 #include "rotationfixture.h"
 
@@ -194,13 +195,14 @@ TEST(RotationSafety, ANewJpegNameTakenDuringTheWriteIsLeftAsItWas) {
     else
       fixtures::writeAll(jpeg, "another program's");
     const auto before = fixtures::folderContents(dir.path());
-    EXPECT_EQ(writeNewJpegFile(jpeg, picture, {100, false}, gif), JpegFileOutcome::NameTaken)
-        << link;
+    const ContentWriter turned = [&](QIODevice& out) { return writeJpeg(out, picture, {}); };
+    const WholeFileRules mustBeNew{gif, true};
+    EXPECT_EQ(writeWholeFile(jpeg, turned, mustBeNew), WholeFileOutcome::NameTaken) << link;
     EXPECT_EQ(fixtures::folderContents(dir.path()), before) << link;
     EXPECT_EQ(QFileInfo(jpeg).isSymLink(), link);
 
     ASSERT_TRUE(QFile::remove(jpeg));
-    EXPECT_EQ(writeNewJpegFile(jpeg, picture, {100, false}, gif), JpegFileOutcome::Written);
+    EXPECT_EQ(writeWholeFile(jpeg, turned, mustBeNew), WholeFileOutcome::Written);
     EXPECT_EQ(fixtures::filesIn(dir.path()), (QStringList{"Photo.gif", "photo.jpg"}));
     EXPECT_EQ(QImage(jpeg).size(), picture.size());
   }
