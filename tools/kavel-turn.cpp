@@ -14,16 +14,26 @@ namespace {
 
 const char* outcomeName(TurnOutcome outcome) {
   switch (outcome) {
-    case TurnOutcome::Turned: return "turned";
-    case TurnOutcome::ReadOnly: return "read-only";
-    case TurnOutcome::Unreadable: return "unreadable";
-    case TurnOutcome::Damaged: return "damaged";
-    case TurnOutcome::Animated: return "animated";
-    case TurnOutcome::NotTurnable: return "not-turnable";
-    case TurnOutcome::TooLarge: return "too-large";
-    case TurnOutcome::CannotCreate: return "cannot-create";
-    case TurnOutcome::WriteFailed: return "write-failed";
-    case TurnOutcome::NameTaken: return "name-taken";
+    case TurnOutcome::Turned:
+      return "turned";
+    case TurnOutcome::ReadOnly:
+      return "read-only";
+    case TurnOutcome::Unreadable:
+      return "unreadable";
+    case TurnOutcome::Damaged:
+      return "damaged";
+    case TurnOutcome::Animated:
+      return "animated";
+    case TurnOutcome::NotTurnable:
+      return "not-turnable";
+    case TurnOutcome::TooLarge:
+      return "too-large";
+    case TurnOutcome::CannotCreate:
+      return "cannot-create";
+    case TurnOutcome::WriteFailed:
+      return "write-failed";
+    case TurnOutcome::NameTaken:
+      return "name-taken";
   }
   return "?";
 }
@@ -45,12 +55,13 @@ int main(int argc, char** argv) {
       request.path = decodedFileName(arg);  // the name's own bytes
   }
   if (request.path.isEmpty()) {
-    std::fprintf(stderr, "usage: kavel-turn [--anticlockwise] [--quality N] [--progressive] FILE\n");
+    std::fprintf(stderr,
+                 "usage: kavel-turn [--anticlockwise] [--quality N] [--progressive] FILE\n");
     return 2;
   }
   const TurnResult result = turnPicture(request);
-  std::printf("%s%s\n", outcomeName(result.outcome),
-              result.outcome == TurnOutcome::Turned ? (result.lossless ? " lossless" : " re-encoded")
-                                                   : "");
+  std::printf(
+      "%s%s\n", outcomeName(result.outcome),
+      result.outcome == TurnOutcome::Turned ? (result.lossless ? " lossless" : " re-encoded") : "");
   return result.outcome == TurnOutcome::Turned ? 0 : 1;
 }

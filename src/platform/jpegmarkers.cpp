@@ -105,7 +105,8 @@ QByteArray uprightXmp(QByteArray xmp) {
   for (qsizetype at = xmp.indexOf(kName); at >= 0; at = xmp.indexOf(kName, at + 1)) {
     qsizetype value = at + kName.size();
     // An attribute, Orientation="6", or an element, <tiff:Orientation>6</...>.
-    if (value + 2 < xmp.size() && xmp[value] == '=' && (xmp[value + 1] == '"' || xmp[value + 1] == '\''))
+    if (value + 2 < xmp.size() && xmp[value] == '=' &&
+        (xmp[value + 1] == '"' || xmp[value + 1] == '\''))
       value += 2;
     else if (value < xmp.size() && xmp[value] == '>' && at > 0 && xmp[at - 1] == '<')
       value += 1;

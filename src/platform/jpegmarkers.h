@@ -11,6 +11,8 @@
 struct JpegMarker {
   int code = 0;  // 0xE0 to 0xEF for APP0 to APP15, 0xFE for a comment
   QByteArray data;
+
+  friend bool operator==(const JpegMarker&, const JpegMarker&) = default;
 };
 
 // What the writer of the copy puts in by itself, and so must not be carried over twice.

@@ -72,14 +72,17 @@ struct OpenJpeg {
 // A decompressor whose fatal errors come back as a false result; steps must hold no object
 // needing destruction while they call libjpeg.
 struct Decompressor {
+  static constexpr qint64 kWorkingRoom = 16LL * 1024 * 1024;
+
   jpeg_decompress_struct info{};
   CheckingErrors errors;
 
   explicit Decompressor(qint64 budget) {
     info.err = errors.install();
     jpeg_create_decompress(&info);
-    // Beyond the budget libjpeg fails (it has no backing store) rather than take the memory.
-    info.mem->max_memory_to_use = long(budget);
+    // Beyond the budget libjpeg fails (it has no backing store) rather than take the memory;
+    // its small working buffers get some room on top.
+    info.mem->max_memory_to_use = long(budget + kWorkingRoom);
     for (int m = 0; m < 16; ++m) jpeg_save_markers(&info, JPEG_APP0 + m, 0xFFFF);
     jpeg_save_markers(&info, JPEG_COM, 0xFFFF);
   }

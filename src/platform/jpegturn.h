@@ -50,9 +50,9 @@ class LosslessJpegTurn {
 
 struct DecodedJpeg {
   JpegTurnStatus status = JpegTurnStatus::Unreadable;
-  QImage stored;               // Format_RGB888, as stored
-  PixelTransform upright;      // what shows it upright (its EXIF orientation)
-  QList<JpegMarker> markers;   // its application segments and comments
+  QImage stored;              // Format_RGB888, as stored
+  PixelTransform upright;     // what shows it upright (its EXIF orientation)
+  QList<JpegMarker> markers;  // its application segments and comments
 };
 
 // Decodes the whole picture as stored, refusing a decode beyond budget bytes (the picture and

@@ -23,8 +23,8 @@ struct PixelTransform {
   constexpr PixelTransform after(PixelTransform first) const {
     // As a matrix on (x, y), first the exchange, then the signs of the rows.
     const Matrix a = matrix(), b = first.matrix();
-    const Matrix m{a.xx * b.xx + a.xy * b.yx, a.xx * b.xy + a.xy * b.yy,
-                   a.yx * b.xx + a.yy * b.yx, a.yx * b.xy + a.yy * b.yy};
+    const Matrix m{a.xx * b.xx + a.xy * b.yx, a.xx * b.xy + a.xy * b.yy, a.yx * b.xx + a.yy * b.yx,
+                   a.yx * b.xy + a.yy * b.yy};
     if (m.xx == 0) return {true, m.xy < 0, m.yx < 0};
     return {false, m.xx < 0, m.yy < 0};
   }
@@ -32,7 +32,8 @@ struct PixelTransform {
   // What Qt's image handlers call a transformation: mirror, flip, then a clockwise quarter.
   static constexpr PixelTransform fromQt(QImageIOHandler::Transformations t) {
     PixelTransform result;
-    if (t.testFlag(QImageIOHandler::TransformationMirror)) result = PixelTransform{false, true, false};
+    if (t.testFlag(QImageIOHandler::TransformationMirror))
+      result = PixelTransform{false, true, false};
     if (t.testFlag(QImageIOHandler::TransformationFlip))
       result = PixelTransform{false, false, true}.after(result);
     if (t.testFlag(QImageIOHandler::TransformationRotate90)) result = clockwise().after(result);

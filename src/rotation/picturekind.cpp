@@ -10,9 +10,8 @@ bool at(QByteArrayView head, qsizetype offset, QByteArrayView bytes) {
 // compatible with.
 PictureKind isoMediaKind(QByteArrayView head) {
   if (!at(head, 4, "ftyp") || head.size() < 16) return PictureKind::Unknown;
-  const qsizetype boxSize =
-      qsizetype((uchar(head[0]) << 24) | (uchar(head[1]) << 16) | (uchar(head[2]) << 8) |
-                uchar(head[3]));
+  const qsizetype boxSize = qsizetype((uchar(head[0]) << 24) | (uchar(head[1]) << 16) |
+                                      (uchar(head[2]) << 8) | uchar(head[3]));
   const qsizetype end = std::min(head.size(), std::max<qsizetype>(boxSize, 16));
   auto hasBrand = [&](QByteArrayView brand) {
     if (at(head, 8, brand)) return true;
@@ -38,37 +37,51 @@ PictureKind pictureKindOf(QByteArrayView head) {
   if (at(head, 0, "BM")) return PictureKind::Bmp;
   if (at(head, 0, "GIF87a") || at(head, 0, "GIF89a")) return PictureKind::Gif;
   if (at(head, 0, "RIFF") && at(head, 8, "WEBP")) return PictureKind::WebP;
-  if (at(head, 0, "\xFF\x0A") ||
-      at(head, 0, QByteArrayView("\0\0\0\x0CJXL \r\n\x87\n", 12)))
+  if (at(head, 0, "\xFF\x0A") || at(head, 0, QByteArrayView("\0\0\0\x0CJXL \r\n\x87\n", 12)))
     return PictureKind::JpegXl;
   return isoMediaKind(head);
 }
 
 QString pictureKindName(PictureKind kind) {
   switch (kind) {
-    case PictureKind::Jpeg: return QStringLiteral("JPEG");
-    case PictureKind::Png: return QStringLiteral("PNG");
-    case PictureKind::Tiff: return QStringLiteral("TIFF");
-    case PictureKind::Bmp: return QStringLiteral("BMP");
-    case PictureKind::Gif: return QStringLiteral("GIF");
-    case PictureKind::Heic: return QStringLiteral("HEIC");
-    case PictureKind::Heif: return QStringLiteral("HEIF");
-    case PictureKind::Avif: return QStringLiteral("AVIF");
-    case PictureKind::WebP: return QStringLiteral("WebP");
-    case PictureKind::JpegXl: return QStringLiteral("JPEG XL");
-    case PictureKind::Unknown: break;
+    case PictureKind::Jpeg:
+      return QStringLiteral("JPEG");
+    case PictureKind::Png:
+      return QStringLiteral("PNG");
+    case PictureKind::Tiff:
+      return QStringLiteral("TIFF");
+    case PictureKind::Bmp:
+      return QStringLiteral("BMP");
+    case PictureKind::Gif:
+      return QStringLiteral("GIF");
+    case PictureKind::Heic:
+      return QStringLiteral("HEIC");
+    case PictureKind::Heif:
+      return QStringLiteral("HEIF");
+    case PictureKind::Avif:
+      return QStringLiteral("AVIF");
+    case PictureKind::WebP:
+      return QStringLiteral("WebP");
+    case PictureKind::JpegXl:
+      return QStringLiteral("JPEG XL");
+    case PictureKind::Unknown:
+      break;
   }
   return QStringLiteral("unknown");
 }
 
 TurnWay turnWayOf(PictureKind kind) {
   switch (kind) {
-    case PictureKind::Jpeg: return TurnWay::Lossless;
+    case PictureKind::Jpeg:
+      return TurnWay::Lossless;
     case PictureKind::Png:
-    case PictureKind::Tiff: return TurnWay::OwnFormat;
+    case PictureKind::Tiff:
+      return TurnWay::OwnFormat;
     case PictureKind::Bmp:
-    case PictureKind::Gif: return TurnWay::IntoJpeg;
-    default: return TurnWay::NotTurned;
+    case PictureKind::Gif:
+      return TurnWay::IntoJpeg;
+    default:
+      return TurnWay::NotTurned;
   }
 }
 

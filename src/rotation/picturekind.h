@@ -16,10 +16,10 @@ PictureKind pictureKindOf(QByteArrayView head);
 QString pictureKindName(PictureKind kind);
 
 enum class TurnWay {
-  Lossless,     // a JPEG: its blocks are moved, or re-encoded at the quality chosen
-  OwnFormat,    // PNG, TIFF: turned and written again in their own format, pixels exact
-  IntoJpeg,     // BMP, GIF: written as a JPEG
-  NotTurned,    // a kind we read but do not write
+  Lossless,   // a JPEG: its blocks are moved, or re-encoded at the quality chosen
+  OwnFormat,  // PNG, TIFF: turned and written again in their own format, pixels exact
+  IntoJpeg,   // BMP, GIF: written as a JPEG
+  NotTurned,  // a kind we read but do not write
 };
 
 TurnWay turnWayOf(PictureKind kind);

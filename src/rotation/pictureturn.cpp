@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <memory>
 
+#include "platform/bmplayout.h"
 #include "platform/filenames.h"
 #include "platform/jpegencode.h"
 #include "platform/jpegturn.h"
@@ -28,20 +29,21 @@ WholeFileRules replacing(const QString& path) {
 
 TurnOutcome outcomeOf(WholeFileOutcome written) {
   switch (written) {
-    case WholeFileOutcome::Written: return TurnOutcome::Turned;
-    case WholeFileOutcome::CannotCreate: return TurnOutcome::CannotCreate;
-    case WholeFileOutcome::WriteFailed: return TurnOutcome::WriteFailed;
-    case WholeFileOutcome::NameTaken: return TurnOutcome::NameTaken;
+    case WholeFileOutcome::Written:
+      return TurnOutcome::Turned;
+    case WholeFileOutcome::CannotCreate:
+      return TurnOutcome::CannotCreate;
+    case WholeFileOutcome::WriteFailed:
+      return TurnOutcome::WriteFailed;
+    case WholeFileOutcome::NameTaken:
+      return TurnOutcome::NameTaken;
   }
   return TurnOutcome::WriteFailed;
 }
 
+// A file that starts as a JPEG but cannot be read as one is a damaged JPEG.
 TurnOutcome outcomeOf(JpegTurnStatus status) {
-  switch (status) {
-    case JpegTurnStatus::Damaged: return TurnOutcome::Damaged;
-    case JpegTurnStatus::TooLarge: return TurnOutcome::TooLarge;
-    default: return TurnOutcome::Unreadable;
-  }
+  return status == JpegTurnStatus::TooLarge ? TurnOutcome::TooLarge : TurnOutcome::Damaged;
 }
 
 PixelTransform turnOf(const TurnRequest& request) {
@@ -160,7 +162,8 @@ TurnResult turnInOwnFormat(const TurnRequest& request, PictureKind kind, TurnRes
   const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
   QImage picture;
   if (!reader.read(&picture)) {
-    const bool large = limit > 0 && size.isValid() && qint64(size.width()) * size.height() * 4 > limit;
+    const bool large =
+        limit > 0 && size.isValid() && qint64(size.width()) * size.height() * 4 > limit;
     result.outcome = large ? TurnOutcome::TooLarge : TurnOutcome::Damaged;
     qCWarning(lcKavel) << "cannot read" << displayPath(request.path) << reader.errorString();
     return result;
@@ -186,6 +189,27 @@ TurnResult turnInOwnFormat(const TurnRequest& request, PictureKind kind, TurnRes
   return result;
 }
 
+// Qt's readers of BMP, GIF and PNG fill in what a file cut short does not hold: such a file
+// is told from its own structure, before anything is written from it.
+bool cutShort(PictureKind kind, QFile& file) {
+  const qint64 size = file.size();
+  if (kind == PictureKind::Bmp) {
+    if (!file.seek(0)) return true;
+    const std::optional<BmpPixels> pixels = uncompressedBmpPixels(file.read(kBmpHeaderBytes));
+    return pixels && pixels->end > size;
+  }
+  // A GIF ends in its trailer byte, a PNG in its end chunk (perhaps with a little after them).
+  constexpr qint64 kTail = 4096;
+  if (!file.seek(std::max<qint64>(0, size - kTail))) return true;
+  QByteArray tail = file.read(kTail);
+  if (kind == PictureKind::Gif) {
+    while (tail.endsWith('\0')) tail.chop(1);
+    return !tail.endsWith(';');
+  }
+  if (kind == PictureKind::Png) return !tail.contains("IEND");
+  return false;
+}
+
 bool isAnimatedGif(const QString& path) {
   const std::unique_ptr<QFile> file = openRegularFile(path);
   if (!file) return false;
@@ -206,16 +230,18 @@ TurnResult turnPicture(const TurnRequest& request, qint64 budget) {
   TurnResult result;
   result.writtenPath = request.path;
   QByteArray head;
+  bool complete = true;
   {
     const std::unique_ptr<QFile> file = openRegularFile(request.path);
     if (!file) return result;
     head = file->read(kPictureKindBytes);
-    if (pictureKindOf(head) == PictureKind::Png) {
+    result.kind = pictureKindOf(head);
+    if (result.kind == PictureKind::Png) {
       file->seek(0);
       head = file->read(1 << 20);  // an animation chunk comes early, before the image data
     }
+    complete = !cutShort(result.kind, *file);
   }
-  result.kind = pictureKindOf(head);
   if (result.kind == PictureKind::Unknown) return result;
   if (!userMayWrite(request.path)) {
     result.outcome = TurnOutcome::ReadOnly;
@@ -230,11 +256,19 @@ TurnResult turnPicture(const TurnRequest& request, qint64 budget) {
     result.outcome = TurnOutcome::Animated;
     return result;
   }
+  if (!complete) {
+    result.outcome = TurnOutcome::Damaged;
+    return result;
+  }
   switch (turnWayOf(result.kind)) {
-    case TurnWay::Lossless: return turnJpeg(request, budget, result);
-    case TurnWay::IntoJpeg: return turnIntoJpeg(request, budget, result);
-    case TurnWay::OwnFormat: return turnInOwnFormat(request, result.kind, result);
-    case TurnWay::NotTurned: break;
+    case TurnWay::Lossless:
+      return turnJpeg(request, budget, result);
+    case TurnWay::IntoJpeg:
+      return turnIntoJpeg(request, budget, result);
+    case TurnWay::OwnFormat:
+      return turnInOwnFormat(request, result.kind, result);
+    case TurnWay::NotTurned:
+      break;
   }
   return result;
 }
