@@ -20,8 +20,8 @@ void expectTurnedExactly(const QImage& before, const QImage& after, bool clockwi
   ASSERT_EQ(after.size(), before.size().transposed());
   for (int y = 0; y < before.height(); ++y)
     for (int x = 0; x < before.width(); ++x) {
-      const QPoint to = clockwise ? QPoint(before.height() - 1 - y, x)
-                                  : QPoint(y, before.width() - 1 - x);
+      const QPoint to =
+          clockwise ? QPoint(before.height() - 1 - y, x) : QPoint(y, before.width() - 1 - x);
       if (after.pixelColor(to).rgba64() != before.pixelColor(x, y).rgba64()) {
         ADD_FAILURE() << "pixel " << x << "," << y << " differs";
         return;
@@ -30,8 +30,8 @@ void expectTurnedExactly(const QImage& before, const QImage& after, bool clockwi
 }
 
 QByteArray isoMedia(const char* major, QByteArrayView compatible = {}) {
-  QByteArray box = QByteArray("\0\0\0\0ftyp", 8) + major + QByteArray("\0\0\0\0", 4) +
-                   compatible.toByteArray();
+  QByteArray box =
+      QByteArray("\0\0\0\0ftyp", 8) + major + QByteArray("\0\0\0\0", 4) + compatible.toByteArray();
   box[3] = char(box.size());
   return box + QByteArray(40, '\0');
 }
@@ -58,7 +58,8 @@ TEST(PictureKind, ToldFromTheFirstBytes) {
       {"plain text", PictureKind::Unknown},
       {{}, PictureKind::Unknown},
   };
-  for (const auto& [head, kind] : cases) EXPECT_EQ(pictureKindOf(head), kind) << head.toHex().constData();
+  for (const auto& [head, kind] : cases)
+    EXPECT_EQ(pictureKindOf(head), kind) << head.toHex().constData();
 }
 
 TEST(OwnFormatTurn, PngAndTiffKeepEveryPixelTheirDepthAndTheirText) {
@@ -68,10 +69,9 @@ TEST(OwnFormatTurn, PngAndTiffKeepEveryPixelTheirDepthAndTheirText) {
     bool clockwise;
   };
   const Case cases[] = {
-      {"png", QImage::Format_ARGB32, true},       // with transparency, kept
-      {"png", QImage::Format_RGBA64, false},      // 16 bits a channel
-      {"png", QImage::Format_Grayscale8, true},
-      {"tiff", QImage::Format_RGB32, false},
+      {"png", QImage::Format_ARGB32, true},   // with transparency, kept
+      {"png", QImage::Format_RGBA64, false},  // 16 bits a channel
+      {"png", QImage::Format_Grayscale8, true}, {"tiff", QImage::Format_RGB32, false},
       {"tiff", QImage::Format_ARGB32, true},
   };
   for (const Case& c : cases) {
@@ -89,9 +89,9 @@ TEST(OwnFormatTurn, PngAndTiffKeepEveryPixelTheirDepthAndTheirText) {
     const TurnResult result = turnPicture({path, c.clockwise, std::nullopt, false});
     EXPECT_EQ(result.outcome, TurnOutcome::Turned);
     EXPECT_EQ(result.writtenPath, path);
-    EXPECT_EQ(pictureKindOf(readAll(path)), pictureKindOf(QByteArray(c.format) == "png"
-                                                              ? QByteArray("\x89PNG\r\n\x1A\n")
-                                                              : QByteArray("II*\0", 4)));
+    EXPECT_EQ(pictureKindOf(readAll(path)),
+              pictureKindOf(QByteArray(c.format) == "png" ? QByteArray("\x89PNG\r\n\x1A\n")
+                                                          : QByteArray("II*\0", 4)));
     const QImage after(path);
     EXPECT_EQ(after.format(), before.format());
     expectTurnedExactly(before, after, c.clockwise);

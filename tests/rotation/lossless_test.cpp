@@ -20,7 +20,8 @@ namespace {
 QImage photoPicture(QSize size) {
   QImage picture = colourBlocks(size);
   for (int y = 0; y < size.height(); y += 7)  // fine detail, so a misplaced block shows
-    for (int x = (y * 3) % 11; x < size.width(); x += 11) picture.setPixel(x, y, qRgb(250, 250, 250));
+    for (int x = (y * 3) % 11; x < size.width(); x += 11)
+      picture.setPixel(x, y, qRgb(250, 250, 250));
   return picture;
 }
 
@@ -83,7 +84,12 @@ TEST(LosslessTurn, MovesTheBlocksAsJpegtranDoesFromThePictureAsShown) {
       {"upright, anticlockwise, progressive", {320, 240}, 1, false, true, {"-rotate", "270"}},
       {"shown turned clockwise, turned clockwise", {320, 240}, 6, true, false, {"-rotate", "180"}},
       {"shown turned anticlockwise, turned back", {320, 240}, 8, true, false, {}},
-      {"shown transposed, turned anticlockwise", {320, 240}, 5, false, false, {"-flip", "vertical"}},
+      {"shown transposed, turned anticlockwise",
+       {320, 240},
+       5,
+       false,
+       false,
+       {"-flip", "vertical"}},
       // The partial blocks at the bottom go to the right edge, where they can lie.
       {"partial blocks kept at the edge", {208, 75}, 1, false, false, {"-rotate", "270"}},
   };

@@ -99,8 +99,7 @@ inline QByteArray cameraPhoto(const QImage& picture, quint16 orientation, int qu
   const QByteArray jpeg = jpegOf(picture, quality, progressive);
   const qsizetype afterJfif = 4 + ((uchar(jpeg[4]) << 8) | uchar(jpeg[5]));
   return jpeg.left(afterJfif) + segment(0xE1, cameraExif(orientation, picture.size())) +
-         segment(0xE1, cameraXmp(orientation)) + segment(0xE2, iccSegment()) +
-         jpeg.mid(afterJfif);
+         segment(0xE1, cameraXmp(orientation)) + segment(0xE2, iccSegment()) + jpeg.mid(afterJfif);
 }
 
 // The segments of a JPEG file before its first scan, SOI excluded.

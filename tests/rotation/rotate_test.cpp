@@ -92,6 +92,8 @@ TEST(Rotation, AJpegKeepsItsNameAndFourTurnsGiveThePictureBack) {
     f.clickThumbnail(1);
     EXPECT_EQ(fixtures::filesIn(f.programFolder), QStringList{"IMG_0001.JPG"}) << turn;
     EXPECT_EQ(portrait(f.slide()), turn % 2 == 1) << turn;
+    // The thumbnail is made again from the turned file, at once.
+    EXPECT_EQ(portrait(f.index().thumbnailImages[0]->image()), turn % 2 == 1) << turn;
   }
   EXPECT_LE(largestDifference(loadFullPicture(f.path("IMG_0001.JPG")), before), kJpegTolerance);
 }
