@@ -58,7 +58,10 @@ void describe(jpeg_compress_struct& info, QSize size, bool threeBytes, JpegSetti
     for (int c = 0; c < info.num_components; ++c)
       info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
   if (settings.progressive) jpeg_simple_progression(&info);
-  info.optimize_coding = TRUE;  // smaller files for the same pixels
+  // Optimised tables make smaller files for the same pixels, but take a second pass over the
+  // whole picture's coefficients, held in memory: for a large picture written in one scan the
+  // standard tables do, and the picture streams through in a few rows.
+  info.optimize_coding = jpegWriterBufferBytes(size, settings) > 0;
 }
 
 // Rows of the picture laid as the transform says, made a few at a time, so that no turned
@@ -118,6 +121,18 @@ class TransformedRows {
 };
 
 }  // namespace
+
+qint64 jpegWriterBufferBytes(QSize size, JpegSettings settings) {
+  // At quality 90 and above every component has full resolution (6 bytes a pixel of
+  // coefficients); below, the colour is halved both ways (3 bytes a pixel), in whole blocks.
+  auto blocks = [](qint64 pixels, int shrink) { return (pixels + 8 * shrink - 1) / (8 * shrink); };
+  const int shrink = settings.quality >= 90 ? 1 : 2;
+  const qint64 luma = blocks(size.width(), 1) * blocks(size.height(), 1);
+  const qint64 colour = blocks(size.width(), shrink) * blocks(size.height(), shrink);
+  const qint64 bytes = (luma + 2 * colour) * qint64(sizeof(JBLOCK));
+  constexpr qint64 kOptimiseUpTo = 64LL * 1024 * 1024;
+  return settings.progressive || bytes <= kOptimiseUpTo ? bytes : 0;
+}
 
 bool writeJpeg(QIODevice& device, const QImage& image, JpegSettings settings) {
   return writeJpeg(device, image, settings, PixelTransform::none(), {});

@@ -15,6 +15,11 @@ struct JpegSettings {
   bool progressive = false;
 };
 
+// The memory the writer holds for a picture of this size besides the picture itself: the
+// whole picture's coefficients for a progressive file, or for a smaller one written with
+// optimised tables; none when the picture streams through in one scan.
+qint64 jpegWriterBufferBytes(QSize size, JpegSettings settings);
+
 // Writes an opaque picture (any format; transparency is ignored, so flatten it first). False
 // when the picture is empty or the device refuses the bytes; what was written by then is
 // incomplete and must be discarded by the caller.

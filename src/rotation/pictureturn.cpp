@@ -54,13 +54,19 @@ PixelTransform turnOf(const TurnRequest& request) {
 TurnResult reencodeJpeg(const TurnRequest& request, int quality, qint64 budget, TurnResult result) {
   result.quality = quality;
   result.lossless = false;
-  const DecodedJpeg decoded = decodeJpegForTurn(request.path, budget);
+  const JpegSettings settings{quality, request.progressive};
+  // The writer's own buffer comes on top of the decoded picture, which it writes from.
+  const qint64 writing = jpegWriterBufferBytes(probePicture(request.path).size, settings);
+  if (writing >= budget) {
+    result.outcome = TurnOutcome::TooLarge;
+    return result;
+  }
+  const DecodedJpeg decoded = decodeJpegForTurn(request.path, budget - writing);
   if (decoded.status != JpegTurnStatus::Ready) {
     result.outcome = outcomeOf(decoded.status);
     return result;
   }
   const PixelTransform transform = turnOf(request).after(decoded.upright);
-  const JpegSettings settings{quality, request.progressive};
   result.outcome = outcomeOf(writeWholeFile(
       request.path,
       [&](QIODevice& out) {
@@ -117,7 +123,10 @@ TurnResult turnIntoJpeg(const TurnRequest& request, qint64 budget, TurnResult re
     result.outcome = TurnOutcome::Damaged;
     return result;
   }
-  if (qint64(info.size.width()) * info.size.height() * 4 > budget) {
+  const JpegSettings settings{result.quality, request.progressive};
+  if (qint64(info.size.width()) * info.size.height() * 4 +
+          jpegWriterBufferBytes(info.size, settings) >
+      budget) {
     result.outcome = TurnOutcome::TooLarge;
     return result;
   }
@@ -132,7 +141,6 @@ TurnResult turnIntoJpeg(const TurnRequest& request, qint64 budget, TurnResult re
       request.path.left(slash + 1) + rotatedPictureName(request.path.mid(slash + 1));
   const bool sameName = jpegPath == request.path;
   result.writtenPath = jpegPath;  // named in the message when another file has the name
-  const JpegSettings settings{result.quality, request.progressive};
   result.outcome = outcomeOf(writeWholeFile(
       jpegPath,
       [&](QIODevice& out) { return writeJpeg(out, picture, settings, turnOf(request), {}); },
