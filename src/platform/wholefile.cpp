@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -22,6 +25,14 @@ bool failed(const char* what, const QString& path, const QString& reason) {
 
 QString systemError() {
   return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A picture that is a link is turned through it, as an editor would, so that the link stays.
+QByteArray resolvedTarget(const QByteArray& target) {
+  struct stat info {};
+  if (::lstat(target.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+  char resolved[PATH_MAX];
+  return ::realpath(target.constData(), resolved) ? QByteArray(resolved) : target;
 }
 
 // A name for the new file beside target: hidden (listings leave it out) and not guessable, so
@@ -68,6 +79,56 @@ bool fill(int fd, const ContentWriter& write, QString& reason) {
   return written;
 }
 
+// Ownership passes only where we may give it (we run as root, or only the group changes to
+// one of ours); otherwise ours stays, as the permissions do.
+void takeOwner(int fd, const QByteArray& like) {
+  struct stat info {};
+  if (::stat(like.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if (::fchown(fd, info.st_uid, info.st_gid) != 0 && ::fchown(fd, uid_t(-1), info.st_gid) != 0)
+    qCDebug(lcKavel) << "keeping our own owner on a copy of" << displayPath(decodedFileName(like));
+}
+
+QByteArray folderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash < 0) return ".";
+  return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// A rename or a removal is only durable once the folder that lists the name is on disk.
+void syncFolderOf(const QByteArray& path) {
+  const int fd = ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fsync(fd) != 0)
+    qCDebug(lcKavel) << "cannot sync the folder of" << displayPath(decodedFileName(path));
+  ::close(fd);
+}
+
+// Gives the complete file the name target only if no file has it, in one step: a check made
+// before would leave the whole writing time for another file to appear and be replaced.
+WholeFileOutcome renameWithoutReplacing(const QByteArray& from, const QByteArray& to,
+                                        QString& reason) {
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    return WholeFileOutcome::Written;
+  bool named = false;
+  // A file system without that rename: a second name cannot replace a file either.
+  if (errno == EINVAL || errno == ENOSYS) {
+    named = ::link(from.constData(), to.constData()) == 0;
+    if (named) ::unlink(from.constData());
+    // Nor hard links (some FUSE file systems): only a check just before is left.
+    if (!named && (errno == EPERM || errno == EOPNOTSUPP)) {
+      struct stat info {};
+      if (::lstat(to.constData(), &info) == 0)
+        errno = EEXIST;
+      else
+        named = ::rename(from.constData(), to.constData()) == 0;
+    }
+  }
+  if (named) return WholeFileOutcome::Written;
+  if (errno == EEXIST) return WholeFileOutcome::NameTaken;
+  reason = systemError();
+  return WholeFileOutcome::WriteFailed;
+}
+
 }  // namespace
 
 bool writeAll(QIODevice& device, QByteArrayView bytes) {
@@ -75,28 +136,54 @@ bool writeAll(QIODevice& device, QByteArrayView bytes) {
 }
 
 bool writeWhole(const QString& path, const ContentWriter& write, WriteMode mode) {
-  if (path.isEmpty()) return false;
-  // The rename replaces whatever has the name, a link included, and never writes through it.
-  const QByteArray target = encodedPath(path);
+  return writeWholeFile(path, write, {}, mode) == WholeFileOutcome::Written;
+}
+
+WholeFileOutcome writeWholeFile(const QString& path, const ContentWriter& write,
+                                const WholeFileRules& rules, WriteMode mode) {
+  if (path.isEmpty()) return WholeFileOutcome::CannotCreate;
+  // The rename replaces whatever has the name, a link included, and never writes through it;
+  // only a turned picture that is a link is written where the link points.
+  const QByteArray named = encodedPath(path);
+  const QByteArray target = rules.throughLink ? resolvedTarget(named) : named;
   struct stat existing {};
-  if (::lstat(target.constData(), &existing) == 0 && S_ISDIR(existing.st_mode))
-    return failed("writing", path, "a folder has that name");
+  if (::lstat(target.constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+    failed("writing", path, "a folder has that name");
+    return WholeFileOutcome::CannotCreate;
+  }
   QByteArray temporary;
   const int fd = createTemporary(target, temporary);
-  if (fd < 0) return failed("writing", path, systemError());
-  takePermissions(fd, target);
+  if (fd < 0) {
+    failed("writing", path, systemError());
+    return WholeFileOutcome::CannotCreate;
+  }
+  const QByteArray like = rules.attributesOf.isEmpty() ? target : encodedPath(rules.attributesOf);
+  takePermissions(fd, like);
+  takeOwner(fd, like);
   QString reason;
   bool whole = fill(fd, write, reason);
   // On disk before it takes the old file's place, so a crash leaves one or the other.
   if (whole && mode == WriteMode::Durable && ::fsync(fd) != 0)
     whole = false, reason = systemError();
   if (::close(fd) != 0 && whole) whole = false, reason = systemError();
-  if (whole && ::rename(temporary.constData(), target.constData()) != 0)
-    whole = false, reason = systemError();
-  if (!whole) {
+  WholeFileOutcome outcome = whole ? WholeFileOutcome::Written : WholeFileOutcome::WriteFailed;
+  if (whole && rules.mustBeNew)
+    outcome = renameWithoutReplacing(temporary, target, reason);
+  else if (whole && ::rename(temporary.constData(), target.constData()) != 0)
+    outcome = WholeFileOutcome::WriteFailed, reason = systemError();
+  if (outcome != WholeFileOutcome::Written) {
     ::unlink(temporary.constData());
-    return failed("writing", path, reason);
+    if (outcome == WholeFileOutcome::WriteFailed) failed("writing", path, reason);
+    return outcome;
   }
+  if (mode == WriteMode::Durable) syncFolderOf(target);
+  return outcome;
+}
+
+bool removeFileDurably(const QString& path) {
+  const QByteArray name = encodedPath(path);
+  if (::unlink(name.constData()) != 0) return failed("removing", path, systemError());
+  syncFolderOf(name);
   return true;
 }
 

@@ -25,6 +25,34 @@ bool writeWhole(const QString& path, const ContentWriter& write,
                 WriteMode mode = WriteMode::Durable);
 bool writeWhole(const QString& path, QByteArrayView bytes, WriteMode mode = WriteMode::Durable);
 
+// How a whole-file write ended.
+enum class WholeFileOutcome {
+  Written,
+  CannotCreate,  // no file could be made beside it: nothing was written
+  WriteFailed,   // the writing or the final rename failed: everything is as it was
+  NameTaken,     // the name had to be free and was not: that file was left as it was
+};
+
+// What a write in the user's own folders (a turned picture) also asks.
+struct WholeFileRules {
+  // The file whose permissions and owner the new one takes; empty: the file it replaces.
+  QString attributesOf;
+  // The name must be free: the complete file takes it only if no file has it by then, however
+  // late that file appeared, and otherwise goes.
+  bool mustBeNew = false;
+  // A link at the name is written through, to the file it names (a picture the user linked),
+  // instead of being replaced by the new file.
+  bool throughLink = false;
+};
+
+// The one writer behind writeWhole: after the final rename of a durable file, the folder is
+// synced too, so the new name survives a crash as well as the bytes.
+WholeFileOutcome writeWholeFile(const QString& path, const ContentWriter& write,
+                                const WholeFileRules& rules, WriteMode mode = WriteMode::Durable);
+
+// Removes the file at path (its byte name), the removal synced to disk with its folder.
+bool removeFileDurably(const QString& path);
+
 // One write whose whole length was taken.
 bool writeAll(QIODevice& device, QByteArrayView bytes);
 

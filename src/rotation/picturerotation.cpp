@@ -1,17 +1,16 @@
 #include "rotation/picturerotation.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
+#include <QEventLoop>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "core/paths.h"
 #include "core/state.h"
+#include "platform/filenames.h"
 #include "platform/log.h"
-#include "platform/pictureloader.h"
 #include "platform/platform.h"
-#include "rotation/jpegfile.h"
-#include "rotation/quarterturn.h"
-#include "rotation/rotatednames.h"
 #include "rotation/rotatestrip.h"
 #include "slide/slide.h"
 
@@ -23,18 +22,77 @@ struct BusyPointer {
   BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-// A link of that name counts too, even one that leads nowhere: writing through it would make
-// a file the user did not ask for.
-bool nameTaken(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
+// Runs work on a thread of its own while this thread goes on painting and answering the
+// system; the user's clicks and keys are held back until the work is done, as they would be
+// if it ran here.
+template <typename Result, typename Work>
+Result awayFromInterface(Work&& work) {
+  std::optional<Result> result;
+  QEventLoop loop;
+  std::thread worker;
+  try {
+    worker = std::thread([&] {
+      result = work();
+      QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+  } catch (const std::system_error&) {  // no thread to be had: the work is done here
+    return work();
+  }
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  worker.join();
+  return *result;
+}
+
+QString nameOf(const QString& path) {
+  return displayPath(path.mid(path.lastIndexOf('/') + 1));
+}
+
+// "a HEIC picture", "an AVIF picture".
+QString withArticle(PictureKind kind) {
+  const QString name = pictureKindName(kind);
+  const bool vowel = kind == PictureKind::Avif;
+  return (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + name;
 }
 }  // namespace
 
-QString rotationmessages::jpegExists(const QString& jpegName, const QString& pictureName) {
+namespace rotationmessages {
+QString jpegExists(const QString& jpegName, const QString& pictureName) {
   return QStringLiteral("There is already a file named %1 in this folder, so %2 was not rotated.")
       .arg(jpegName, pictureName);
 }
+QString readOnly(const QString& pictureName) {
+  return QStringLiteral("%1 is read-only, so it was not rotated.").arg(pictureName);
+}
+QString damaged(const QString& pictureName) {
+  return QStringLiteral("%1 is damaged or incomplete, so it was not rotated.").arg(pictureName);
+}
+QString unreadable(const QString& pictureName) {
+  return QStringLiteral("%1 cannot be read as a picture, so it was not rotated.").arg(pictureName);
+}
+QString animated(const QString& pictureName, PictureKind kind) {
+  if (kind == PictureKind::Tiff)
+    return QStringLiteral(
+               "%1 has more than one page; rotating it would lose all but the first, so it was "
+               "left as it was.")
+        .arg(pictureName);
+  return QStringLiteral(
+             "%1 is animated; rotating it would lose its animation, so it was left as it was.")
+      .arg(pictureName);
+}
+QString notTurnable(const QString& pictureName, PictureKind kind) {
+  return QStringLiteral(
+             "Kavel can turn JPEG, PNG, TIFF, BMP and GIF pictures; %1 is %2 picture and was "
+             "left as it was.")
+      .arg(pictureName, withArticle(kind));
+}
+QString tooLarge(const QString& pictureName, bool lossless, int quality) {
+  if (lossless)
+    return QStringLiteral("%1 is too large to rotate, so it was left as it was.").arg(pictureName);
+  return QStringLiteral("%1 is too large to rotate at quality %2, so it was left as it was.")
+      .arg(pictureName)
+      .arg(quality);
+}
+}  // namespace rotationmessages
 
 PictureRotation::PictureRotation(State& state, Platform& platform, Slide& slide,
                                  const RotateStrip& strip, IndexPageHooks index)
@@ -48,10 +106,10 @@ void PictureRotation::RotateThumbnailPicture(int slot) {
   if (name.isEmpty()) return;
   // The name as it is: letter case makes another file here.
   RotatePath = picturePath_ = Paths::join(s.PictureFolder, name);
-  if (!LoadAndTurn()) return;  // nothing to write from: everything stays as it was
+  RotateQuarterTurn();
   const QString shownBefore = s.CurrentPicturePath;
-  ReplacePicture(name);
-  turnedPicture_ = QImage();
+  if (!SaveRotatedAsJpeg()) return;  // nothing was written: everything stays as it was
+  if (RotatePath != picturePath_ && shownBefore == picturePath_) s.CurrentPicturePath = RotatePath;
 
   slide_.ListPictures();
   platform_.yield(1);
@@ -60,71 +118,61 @@ void PictureRotation::RotateThumbnailPicture(int slot) {
   if (index_.DrawThumbnailPage) index_.DrawThumbnailPage();
 }
 
-bool PictureRotation::LoadAndTurn() {
-  const BusyPointer busy;
-  sourcePicture_ = onWhite(loadFullPicture(RotatePath));
-  if (sourcePicture_.isNull()) {
-    qCWarning(lcKavel) << "cannot load" << RotatePath << "to turn it";
-    return false;
-  }
-  RotateQuarterTurn();
-  sourcePicture_ = QImage();  // only the turned picture is needed from here on
-  return !turnedPicture_.isNull();
-}
-
 void PictureRotation::RotateQuarterTurn() {
   RotateAngle = strip_.clockwise() ? 90.0 : -90.0;
   DrawRotated(RotateAngle);
 }
 
 void PictureRotation::DrawRotated(double angleDegrees) {
-  turnedPicture_ = quarterTurn(sourcePicture_, angleDegrees);
-}
-
-bool PictureRotation::ReplacePicture(const QString& name) {
-  if (becomesJpeg(name)) return ReplaceWithNewJpeg(name);
-  return SaveRotatedAsJpeg();  // a JPEG is turned in place, under its own name
-}
-
-// The JPEG is written beside the BMP or GIF, which goes only once the JPEG is in place.
-bool PictureRotation::ReplaceWithNewJpeg(const QString& name) {
-  State& s = state_;
-  const bool shown = s.CurrentPicturePath == picturePath_;
-  RotatePath = Paths::join(s.PictureFolder, rotatedPictureName(name));
-  if (nameTaken(RotatePath)) {  // known before the long encoding
-    TellNameTaken();
-    return false;
-  }
-  if (!SaveRotatedAsJpeg()) return false;
-  if (!QFile::remove(picturePath_)) qCWarning(lcKavel) << "cannot remove" << picturePath_;
-  if (shown) s.CurrentPicturePath = RotatePath;
-  return true;
-}
-
-void PictureRotation::TellNameTaken() {
-  using namespace rotationmessages;
-  platform_.tell(MessageIcon::Warning, kJpegExistsTitle,
-                 jpegExists(QFileInfo(RotatePath).fileName(), QFileInfo(picturePath_).fileName()));
+  RotateAngle = angleDegrees;
 }
 
 bool PictureRotation::SaveRotatedAsJpeg() {
-  JpegFileOutcome outcome;
+  TurnRequest request;
+  request.path = picturePath_;
+  request.clockwise = RotateAngle > 0;
+  request.quality = strip_.chosenQuality();
+  request.progressive = strip_.progressive();
+  TurnResult result;
   {
     const BusyPointer busy;
-    const JpegSettings settings{strip_.quality(), strip_.progressive()};
-    // A picture turned in place is replaced; a new name must still be free when the JPEG
-    // takes it.
-    outcome = RotatePath == picturePath_
-                  ? writeJpegFile(RotatePath, turnedPicture_, settings, picturePath_)
-                  : writeNewJpegFile(RotatePath, turnedPicture_, settings, picturePath_);
+    result = awayFromInterface<TurnResult>([&] { return turnPicture(request); });
   }
-  // The usual pointer is back before a message waits for the user.
+  if (result.outcome != TurnOutcome::Turned) {
+    TellWhyNotTurned(result);
+    return false;
+  }
+  RotatePath = result.writtenPath;
+  return true;
+}
+
+void PictureRotation::TellWhyNotTurned(const TurnResult& result) {
   using namespace rotationmessages;
-  if (outcome == JpegFileOutcome::CannotCreate)
-    platform_.tell(MessageIcon::Error, kCannotCreateTitle, kCannotCreate);
-  else if (outcome == JpegFileOutcome::WriteFailed)
-    platform_.tell(MessageIcon::Information, kWriteFailedTitle, kWriteFailed);
-  else if (outcome == JpegFileOutcome::NameTaken)
-    TellNameTaken();
-  return outcome == JpegFileOutcome::Written;
+  const QString name = nameOf(picturePath_);
+  auto warn = [&](const QString& title, const QString& text) {
+    platform_.tell(MessageIcon::Warning, title, text);
+  };
+  switch (result.outcome) {
+    case TurnOutcome::Turned:
+      return;
+    case TurnOutcome::ReadOnly:
+      return warn(kReadOnlyTitle, readOnly(name));
+    case TurnOutcome::Unreadable:
+      return warn(kUnreadableTitle, unreadable(name));
+    case TurnOutcome::Damaged:
+      return warn(kDamagedTitle, damaged(name));
+    case TurnOutcome::Animated:
+      return warn(kAnimatedTitle, animated(name, result.kind));
+    case TurnOutcome::NotTurnable:
+      return platform_.tell(MessageIcon::Information, kNotTurnableTitle,
+                            notTurnable(name, result.kind));
+    case TurnOutcome::TooLarge:
+      return warn(kTooLargeTitle, tooLarge(name, result.lossless, result.quality));
+    case TurnOutcome::CannotCreate:
+      return platform_.tell(MessageIcon::Error, kCannotCreateTitle, kCannotCreate);
+    case TurnOutcome::WriteFailed:
+      return platform_.tell(MessageIcon::Information, kWriteFailedTitle, kWriteFailed);
+    case TurnOutcome::NameTaken:
+      return warn(kJpegExistsTitle, jpegExists(nameOf(result.writtenPath), name));
+  }
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Turning a picture of the index for good: a click on a thumbnail in rotate mode turns its
-// picture by a quarter and writes it back as a JPEG, then the slide and the page are shown
-// again. The file is replaced only by a complete new one; a BMP or GIF is removed only once
-// its JPEG is in place; an existing JPEG of the new name is never overwritten.
+// picture by a quarter and writes it back (see pictureturn.h for how each kind is written),
+// then the slide and the page are shown again. A turn that cannot be done whole is not done
+// at all, and a message says why.
 
-#include <QImage>
 #include <QString>
 #include <functional>
+
+#include "rotation/pictureturn.h"
 
 struct State;
 class Platform;
@@ -27,30 +28,26 @@ class PictureRotation {
 
   void RotateThumbnailPicture(int slot);
   void RotateQuarterTurn();
+  // Chooses the turn: +90 clockwise, -90 anticlockwise.
   void DrawRotated(double angleDegrees);
-  // Writes the turned picture to RotatePath; true once it is there.
+  // Turns the picture at RotatePath and writes it; true once it is there. The work runs on a
+  // thread of its own while the windows keep painting under the busy pointer; the user's
+  // input waits until it is done.
   bool SaveRotatedAsJpeg();
 
   int RotateSlot = 0;
-  QString RotatePath;  // the picture's path; for a BMP or GIF, once named, the JPEG's
+  QString RotatePath;  // the picture's path; for a BMP or GIF, once written, the JPEG's
   double RotateAngle = 0;
 
  private:
-  bool LoadAndTurn();
-  // Writes the turned picture in place of the picture named name; false when nothing was
-  // written.
-  bool ReplacePicture(const QString& name);
-  bool ReplaceWithNewJpeg(const QString& name);
-  void TellNameTaken();  // RotatePath is taken: picturePath_ is not turned
+  void TellWhyNotTurned(const TurnResult& result);
 
   State& state_;
   Platform& platform_;
   Slide& slide_;
   const RotateStrip& strip_;
   IndexPageHooks index_;
-  QString picturePath_;   // the picture being turned, whose permissions the JPEG takes
-  QImage sourcePicture_;  // upright, full size
-  QImage turnedPicture_;
+  QString picturePath_;  // the picture being turned
 };
 
 // The texts of the messages of a turn: text, then title.
@@ -61,4 +58,16 @@ inline const QString kWriteFailed = QStringLiteral("There was an error saving th
 inline const QString kWriteFailedTitle = QStringLiteral("ISWriteJPG Failed");
 QString jpegExists(const QString& jpegName, const QString& pictureName);
 inline const QString kJpegExistsTitle = QStringLiteral("File Already Exists");
+QString readOnly(const QString& pictureName);
+inline const QString kReadOnlyTitle = QStringLiteral("File Is Read-Only");
+QString damaged(const QString& pictureName);
+inline const QString kDamagedTitle = QStringLiteral("Picture Damaged");
+QString unreadable(const QString& pictureName);
+inline const QString kUnreadableTitle = QStringLiteral("Cannot Read Picture");
+QString animated(const QString& pictureName, PictureKind kind);
+inline const QString kAnimatedTitle = QStringLiteral("Animated Picture");
+QString notTurnable(const QString& pictureName, PictureKind kind);
+inline const QString kNotTurnableTitle = QStringLiteral("Cannot Rotate");
+QString tooLarge(const QString& pictureName, bool lossless, int quality);
+inline const QString kTooLargeTitle = QStringLiteral("Picture Too Large");
 }  // namespace rotationmessages

@@ -82,9 +82,15 @@ RotateStrip::RotateStrip(QWidget& strip, IndexWindowHooks window)
   sliJPGQuality->setRange(0, 100);
   sliJPGQuality->setSingleStep(1);
   sliJPGQuality->setPageStep(5);
-  sliJPGQuality->setValue(kQualitySliderStart);
-  labJPGQuality =
-      place(new StripLabel(QString::number(kQualitySliderStart), &strip), kQualityNumber, "100");
+  // The slider and its number show the quality the next turn uses: the writer's until the
+  // user moves it (a JPEG is then turned without loss, with no quality of its own).
+  sliJPGQuality->setValue(kQualityBeforeSliderMoves);
+  labJPGQuality = place(new StripLabel(txtQuality, &strip), kQualityNumber, "100");
+  const QString untouched = QStringLiteral(
+      "Until the slider is moved, JPEG pictures are turned without loss and other pictures "
+      "are written at quality 100.");
+  sliJPGQuality->setToolTip(untouched);
+  labJPGQuality->setToolTip(untouched);
   chkProgressive =
       place(new QCheckBox("Progressive", &strip), kProgressiveCheckBox, "Progressive", kIndicator);
 }
@@ -102,6 +108,7 @@ void RotateStrip::CheckRotateChanged(bool ticked) {
 }
 
 void RotateStrip::sliJPGQualityChanged(int value) {
+  qualityChosen_ = true;
   txtQuality = QString::number(value);
   labJPGQuality->setText(txtQuality);
 }
@@ -149,4 +156,9 @@ int RotateStrip::quality() const {
 
 bool RotateStrip::progressive() const {
   return chkProgressive->isChecked();
+}
+
+std::optional<int> RotateStrip::chosenQuality() const {
+  if (!qualityChosen_) return std::nullopt;
+  return quality();
 }

@@ -40,6 +40,9 @@ class RotateStrip {
   // What the next save uses.
   bool clockwise() const;
   int quality() const;  // the number in txtQuality
+  // The quality the user chose with the slider; none while it is untouched, when a JPEG is
+  // turned without loss and other pictures are written at txtQuality's first value.
+  std::optional<int> chosenQuality() const;
   bool progressive() const;
 
   QRadioButton* OptionClockwise;
@@ -48,7 +51,7 @@ class RotateStrip {
   QSlider* sliJPGQuality;
   QLabel* labJPGQuality;  // the slider's number
   QCheckBox* chkProgressive;
-  // The quality handed to the writer: it follows the slider only from its first move on.
+  // The quality handed to the writer: it follows the slider from its first move on.
   QString txtQuality;
 
  private:
@@ -56,4 +59,5 @@ class RotateStrip {
   QList<QWidget*> options() const;
 
   IndexWindowHooks window_;
+  bool qualityChosen_ = false;
 };

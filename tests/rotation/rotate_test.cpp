@@ -92,39 +92,45 @@ TEST(Rotation, AJpegKeepsItsNameAndFourTurnsGiveThePictureBack) {
     f.clickThumbnail(1);
     EXPECT_EQ(fixtures::filesIn(f.programFolder), QStringList{"IMG_0001.JPG"}) << turn;
     EXPECT_EQ(portrait(f.slide()), turn % 2 == 1) << turn;
+    // The thumbnail is made again from the turned file, at once.
+    EXPECT_EQ(portrait(f.index().thumbnailImages[0]->image()), turn % 2 == 1) << turn;
   }
   EXPECT_LE(largestDifference(loadFullPicture(f.path("IMG_0001.JPG")), before), kJpegTolerance);
 }
 
-TEST(Rotation, QualityIsAHundredUntilTheSliderMovesAndProgressiveWhenTicked) {
+// Untouched, the slider shows 100 (what a BMP or GIF is written at) and a JPEG keeps its own
+// quantisers; once moved, the number shown is the quality written.
+TEST(Rotation, QualityShownIsTheQualityWrittenAndProgressiveWhenTicked) {
   RotationFixture f;
   ASSERT_TRUE(fixtures::saveJpeg(f.path("a.jpg"), colourBlocks({320, 240}), 60));
   f.start();
   f.rotateMode(true);
   RotateStrip& strip = f.strip();
-  EXPECT_EQ(strip.sliJPGQuality->value(), 50);
-  EXPECT_EQ(strip.labJPGQuality->text(), "50");
+  EXPECT_EQ(strip.sliJPGQuality->value(), 100);
+  EXPECT_EQ(strip.labJPGQuality->text(), "100");
 
   struct Case {
     int slider;  // 0: left where it is
     bool progressive;
-    int firstQuantiser;
+    int firstQuantiser;  // 13: the file's own quality 60
   };
-  for (const Case& c : {Case{0, false, 1}, Case{75, false, 8}, Case{0, true, 8}}) {
+  for (const Case& c :
+       {Case{0, false, 13}, Case{0, true, 13}, Case{75, false, 8}, Case{0, true, 8}}) {
     if (c.slider) strip.sliJPGQuality->setValue(c.slider);
     strip.chkProgressive->setChecked(c.progressive);
     f.clickThumbnail(1);
     const fixtures::JpegFacts facts = fixtures::jpegFacts(f.path("a.jpg"));
     EXPECT_EQ(facts.firstQuantiser, c.firstQuantiser) << c.slider << c.progressive;
     EXPECT_EQ(facts.progressive, c.progressive);
+    EXPECT_EQ(strip.labJPGQuality->text(), QString::number(c.slider ? c.slider : strip.quality()));
   }
   EXPECT_EQ(strip.labJPGQuality->text(), "75");
   EXPECT_EQ(strip.txtQuality, "75");
 }
 
 // A camera photo stored sideways, with an orientation tag and a comment: the turn starts from
-// the picture as shown, and the new file holds its pixels and nothing else.
-TEST(Rotation, TurnsThePictureAsShownAndWritesNoTagNorComment) {
+// the picture as shown, and the new file keeps the photo's segments, its orientation upright.
+TEST(Rotation, TurnsThePictureAsShownAndKeepsItsSegmentsUpright) {
   RotationFixture f;
   const QImage stored = colourBlocks({320, 240});
   QByteArray bytes;
@@ -142,10 +148,11 @@ TEST(Rotation, TurnsThePictureAsShownAndWritesNoTagNorComment) {
   f.clickThumbnail(1);
 
   const fixtures::JpegFacts facts = fixtures::jpegFacts(f.path("camera.jpg"));
-  EXPECT_FALSE(facts.app1);
-  EXPECT_FALSE(facts.comment);
+  EXPECT_TRUE(facts.app1);
+  EXPECT_TRUE(facts.comment) << "the photo's own comment";
   const QImage turned = turnedByHand(turnedByHand(stored, true), true);
   EXPECT_LE(largestDifference(QImage(f.path("camera.jpg")), turned), 2 * kJpegTolerance);
+  EXPECT_EQ(loadFullPicture(f.path("camera.jpg")).size(), QSize(320, 240)) << "no tag turns it";
 }
 
 TEST(RotateMode, RedWithItsOptionsAndPointerUntilTheIndexCloses) {

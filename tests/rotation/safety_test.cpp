@@ -1,19 +1,25 @@
 // A turn never costs the user a picture: a folder that cannot be written, a write that fails
 // half-way, a picture that cannot be read and a JPEG already bearing the new name all leave
 // the folder as it was; a turned picture keeps its permissions.
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <csignal>
 #include <random>
 
+#include "corpus/corpus.h"
 #include "gif.h"
-#include "rotation/jpegfile.h"
+#include "platform/filenames.h"
+#include "platform/jpegencode.h"
+#include "platform/wholefile.h"
 #include "rotation/picturerotation.h"
 #include "rotationfixture.h"
+#include "slide/slide.h"
 
 using fixtures::RotationFixture;
 using Message = ScriptedPlatform::Message;
@@ -147,21 +153,45 @@ TEST(RotationSafety, AWriteFailingHalfWayLeavesTheOriginalAndNoTemporaryFile) {
   }
 }
 
-TEST(RotationSafety, APictureThatCannotBeLoadedLeavesEverythingAsItWas) {
+TEST(RotationSafety, APictureThatCannotBeTurnedSaysWhyAndLeavesEverythingAsItWas) {
   RotationFixture f;
   fixtures::writeAll(f.path("a-broken.jpg"), QByteArray("\xFF\xD8\xFF\xE0 not really", 16));
   fixtures::writeAll(f.path("b-empty.gif"), QByteArray());
-  savePicture(f.path("c.jpg"), fixtures::colourBlocks({320, 240}));
+  QByteArray photo;
+  {
+    QBuffer buffer(&photo);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(writeJpeg(buffer, noise({96, 64}), {90, false}));
+  }
+  fixtures::writeAll(f.path("c-cut.jpg"), photo.left(photo.size() * 3 / 8));
+  fixtures::writeAll(f.path("d-moving.gif"), corpus::gifBytes({32, 24}, qRgb(200, 0, 0), 3));
+  savePicture(f.path("e-locked.bmp"), fixtures::colourBlocks({64, 48}));
+  ASSERT_TRUE(QFile::setPermissions(f.path("e-locked.bmp"), QFile::ReadOwner));
+  savePicture(f.path("f.jpg"), fixtures::colourBlocks({320, 240}));
   Program& p = f.start();
   const auto before = fixtures::folderContents(f.programFolder);
   const QString shown = p.state.CurrentPicturePath;
   f.rotateMode(true);
-  f.clickThumbnail(1);
-  f.clickThumbnail(2);
+  for (int slot = 1; slot <= 5; ++slot) f.clickThumbnail(slot);
   EXPECT_EQ(fixtures::folderContents(f.programFolder), before);
-  EXPECT_TRUE(f.platform.messages.empty());
+  EXPECT_EQ(
+      f.platform.messages,
+      (std::vector<Message>{
+          {MessageIcon::Warning, "Picture Damaged",
+           "a-broken.jpg is damaged or incomplete, so it was not rotated."},
+          {MessageIcon::Warning, "Cannot Read Picture",
+           "b-empty.gif cannot be read as a picture, so it was not rotated."},
+          {MessageIcon::Warning, "Picture Damaged",
+           "c-cut.jpg is damaged or incomplete, so it was not rotated."},
+          {MessageIcon::Warning, "Animated Picture",
+           "d-moving.gif is animated; rotating it would lose its animation, so it was left as it "
+           "was."},
+          {MessageIcon::Warning, "File Is Read-Only",
+           "e-locked.bmp is read-only, so it was not rotated."},
+      }));
   EXPECT_EQ(p.state.CurrentPicturePath, shown);
   EXPECT_TRUE(f.index().isVisible());
+  QFile::setPermissions(f.path("e-locked.bmp"), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST(RotationSafety, AJpegAlreadyBearingTheNewNameIsNeverOverwritten) {
@@ -194,13 +224,14 @@ TEST(RotationSafety, ANewJpegNameTakenDuringTheWriteIsLeftAsItWas) {
     else
       fixtures::writeAll(jpeg, "another program's");
     const auto before = fixtures::folderContents(dir.path());
-    EXPECT_EQ(writeNewJpegFile(jpeg, picture, {100, false}, gif), JpegFileOutcome::NameTaken)
-        << link;
+    const ContentWriter turned = [&](QIODevice& out) { return writeJpeg(out, picture, {}); };
+    const WholeFileRules mustBeNew{gif, true};
+    EXPECT_EQ(writeWholeFile(jpeg, turned, mustBeNew), WholeFileOutcome::NameTaken) << link;
     EXPECT_EQ(fixtures::folderContents(dir.path()), before) << link;
     EXPECT_EQ(QFileInfo(jpeg).isSymLink(), link);
 
     ASSERT_TRUE(QFile::remove(jpeg));
-    EXPECT_EQ(writeNewJpegFile(jpeg, picture, {100, false}, gif), JpegFileOutcome::Written);
+    EXPECT_EQ(writeWholeFile(jpeg, turned, mustBeNew), WholeFileOutcome::Written);
     EXPECT_EQ(fixtures::filesIn(dir.path()), (QStringList{"Photo.gif", "photo.jpg"}));
     EXPECT_EQ(QImage(jpeg).size(), picture.size());
   }
@@ -225,4 +256,85 @@ TEST(RotationSafety, ATurnedPictureKeepsItsPermissions) {
   EXPECT_EQ(permissions("a.jpg"), ownerReadWriteGroupRead);
   EXPECT_EQ(permissions("b.jpg"), everyoneReads);
   EXPECT_EQ(QImage(f.path("b.jpg")).size(), QSize(120, 160));
+}
+
+namespace {
+// Every file of a folder by its own bytes, names that are not UTF-8 included.
+QMap<QByteArray, QByteArray> rawContents(const QString& folder) {
+  QMap<QByteArray, QByteArray> contents;
+  const QByteArray base = QFile::encodeName(folder);
+  DIR* dir = opendir(base.constData());
+  while (dirent* entry = dir ? readdir(dir) : nullptr) {
+    const QByteArray name(entry->d_name);
+    if (entry->d_type != DT_REG) continue;
+    QByteArray bytes;
+    if (FILE* file = fopen((base + "/" + name).constData(), "rb")) {
+      char block[4096];
+      for (size_t got; (got = fread(block, 1, sizeof block, file)) > 0;)
+        bytes.append(block, qsizetype(got));
+      fclose(file);
+    }
+    contents[name] = bytes;
+  }
+  if (dir) closedir(dir);
+  return contents;
+}
+
+void removeRaw(const QString& folder) {
+  for (const QByteArray& name : rawContents(folder).keys())
+    ::unlink((QFile::encodeName(folder) + "/" + name).constData());
+}
+}  // namespace
+
+// Names from old cameras and USB sticks, in Latin-1: each picture turns under its own name (a
+// BMP or GIF into its lower-cased JPEG name), and the photo whose UTF-8 name Qt would have
+// confused with one of them is left alone.
+TEST(RotationSafety, NamesThatAreNotUtf8TurnInPlaceAndTouchNoOtherFile) {
+  RotationFixture f;
+  const QImage blocks = fixtures::colourBlocks({320, 240});
+  QByteArray jpeg, yellow;
+  {
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(writeJpeg(buffer, blocks, {90, false}));
+  }
+  {
+    QBuffer buffer(&yellow);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(writeJpeg(buffer, fixtures::flatPicture({320, 240}, Qt::yellow), {90, false}));
+  }
+  QByteArray bmp, gif;
+  {
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(blocks.save(&buffer, "BMP"));
+  }
+  QTemporaryDir scratch;
+  ASSERT_TRUE(fixtures::saveGif(scratch.path() + "/g.gif", blocks));
+  gif = fixtures::readAll(scratch.path() + "/g.gif");
+  const QString folder = f.programFolder;
+  ASSERT_TRUE(corpus::writeRaw(folder, "caf\xe9.jpg", jpeg));
+  ASSERT_TRUE(corpus::writeRaw(folder, "caf\xef\xbf\xbd.jpg", yellow));
+  ASSERT_TRUE(corpus::writeRaw(folder, "B\xe4r.BMP", bmp));
+  ASSERT_TRUE(corpus::writeRaw(folder, "\xe9t\xe9.gif", gif));
+  Program& p = f.start();
+  f.rotateMode(true);
+  for (const QByteArray& name :
+       {QByteArray("caf\xe9.jpg"), QByteArray("B\xe4r.BMP"), QByteArray("\xe9t\xe9.gif")}) {
+    const qsizetype at = p.slide->pictureFiles.indexOf(decodedFileName(name));
+    ASSERT_GE(at, 0) << name.toHex().constData();
+    f.clickThumbnail(int(at) + 1);
+  }
+  EXPECT_TRUE(f.platform.messages.empty());
+  const QMap<QByteArray, QByteArray> after = rawContents(folder);
+  EXPECT_EQ(after.keys(), (QList<QByteArray>{"b\xe4r.jpg", "caf\xe9.jpg", "caf\xef\xbf\xbd.jpg",
+                                             "\xe9t\xe9.jpg"}));
+  EXPECT_EQ(after.value("caf\xef\xbf\xbd.jpg"), yellow) << "the other photo is untouched";
+  for (const QByteArray& name :
+       {QByteArray("b\xe4r.jpg"), QByteArray("caf\xe9.jpg"), QByteArray("\xe9t\xe9.jpg")}) {
+    const QImage turned = QImage::fromData(after.value(name));
+    EXPECT_EQ(turned.size(), QSize(240, 320)) << name.toHex().constData();
+    EXPECT_LE(fixtures::largestDifference(turned, fixtures::turnedByHand(blocks, true)), 16);
+  }
+  removeRaw(folder);
 }
