@@ -128,8 +128,12 @@ bool ForeignWindow::readGeometry() {
 }
 
 QList<QRect> ForeignWindow::monitors() const {
+  // A server with Xinerama may still answer RandR, with the whole screen as one monitor.
   QList<QRect> found = randrMonitors(connection_, root_);
-  if (found.isEmpty()) found = xineramaScreens(connection_);
+  if (found.size() < 2) {
+    const QList<QRect> screens = xineramaScreens(connection_);
+    if (screens.size() > found.size()) found = screens;
+  }
   if (found.isEmpty()) {
     auto g =
         reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
