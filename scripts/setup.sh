@@ -8,6 +8,7 @@ KAVEL_PACKAGES=(
   libgtest-dev libbenchmark-dev libjpeg62-turbo-dev zlib1g-dev libx11-dev
   xvfb xserver-xephyr xauth xdotool imagemagick libvips-tools clang-format hyperfine
   clang libclang-rt-14-dev desktop-file-utils dbus-daemon
+  dpkg-dev lintian man-db appstream
   fonts-dejavu-core fonts-liberation
 )
 

@@ -13,19 +13,19 @@
 
 int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const Paths& paths,
                        const OpenRequest& opened) {
-  // No window of our own comes up: frames are drawn in memory and put into the given window
-  // over a connection of our own, so Qt needs no window system at all.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  StopSignals stop;  // caught from here on: a screen saver may end us at once
-  QObject::connect(&stop, &StopSignals::received, &app, [] { QCoreApplication::exit(0); });
-
+  // The window first: without it there is nothing to start.
   QString error;
   const std::unique_ptr<ForeignWindow> window = ForeignWindow::open(target.window, &error);
   if (!window) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(layout::kProgramName), qPrintable(error));
     return 1;
   }
+  // No window of our own comes up: frames are drawn in memory and put into the given window
+  // over the connection above, so Qt needs no window system at all.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  StopSignals stop;  // caught from here on: a screen saver may end us at any time
+  QObject::connect(&stop, &StopSignals::received, &app, [] { QCoreApplication::exit(0); });
   // The program's own folder is only read from: an installed program's may not exist yet.
   const QString programFolder = programFolderFor(QCoreApplication::applicationDirPath(), paths);
   ShowSettings settings = readShowSettings(paths, programFolder);
