@@ -108,6 +108,8 @@ void SaverShow::prepareNext() {
 void SaverShow::step() {
   if (gone_) return;
   index_ += int(screens_.size());
+  framesPut_ = 0;
+  stepStartMs_ = now();
   showPictures(true);
   drawFrame();
   prepareNext();
@@ -121,8 +123,13 @@ void SaverShow::drawFrame() {
     playing = playing || screen->playing();
   }
   window_.sync();  // one frame at a time: a slow server drops frames instead of queuing them
+  ++framesPut_;
   if (playing && !frameTimer_.isActive()) frameTimer_.start();
-  if (!playing) frameTimer_.stop();
+  if (!playing && frameTimer_.isActive()) {
+    frameTimer_.stop();
+    qCDebug(lcKavel) << "effects of the step:" << framesPut_ << "frames in" << now() - stepStartMs_
+                     << "ms";
+  }
 }
 
 void SaverShow::drawAll() {

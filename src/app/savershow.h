@@ -60,4 +60,7 @@ class SaverShow : public QObject {
   QTimer eventTimer_;
   std::unique_ptr<QSocketNotifier> windowEvents_;
   bool gone_ = false;
+  // Frames put since the last step began, and when it began: logged when its effects end.
+  int framesPut_ = 0;
+  qint64 stepStartMs_ = 0;
 };

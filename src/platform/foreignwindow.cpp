@@ -92,6 +92,7 @@ std::unique_ptr<ForeignWindow> ForeignWindow::open(std::optional<uint32_t> windo
     *error = "there is no window " + hexId(w->window_);
     return nullptr;
   }
+  w->root_ = geometry->root;  // the window's own screen, which need not be the default one
   w->depth_ = geometry->depth;
   if (!takesOurPixels(setup, w->depth_)) {
     *error = "window " + hexId(w->window_) + " is not a 24-bit colour window";
@@ -114,6 +115,10 @@ std::unique_ptr<ForeignWindow> ForeignWindow::open(std::optional<uint32_t> windo
 ForeignWindow::~ForeignWindow() {
   if (!connection_) return;
   if (gc_ && !gone_) xcb_free_gc(connection_, gc_);
+  // The desktop's background comes back where the show was; a screen saver's own window is
+  // its owner's to clear.
+  if (window_ == root_ && !gone_) xcb_clear_area(connection_, 0, window_, 0, 0, 0, 0);
+  xcb_flush(connection_);
   xcb_disconnect(connection_);
 }
 
