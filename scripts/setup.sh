@@ -5,6 +5,7 @@
 KAVEL_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-randr0-dev libxcb-xinerama0-dev
+  libxcb-shm0-dev
   libgtest-dev libbenchmark-dev libjpeg62-turbo-dev zlib1g-dev libx11-dev
   xvfb xserver-xephyr xauth xdotool imagemagick libvips-tools clang-format hyperfine
   clang libclang-rt-14-dev desktop-file-utils dbus-daemon

@@ -1,11 +1,15 @@
 #include "platform/foreignwindow.h"
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <xcb/randr.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xinerama.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/log.h"
 
@@ -105,6 +109,8 @@ std::unique_ptr<ForeignWindow> ForeignWindow::open(std::optional<uint32_t> windo
   const uint32_t noExposures = 0;
   xcb_create_gc(c, w->gc_, w->window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
   w->maxRequestBytes_ = xcb_get_maximum_request_length(c) * 4;
+  const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
+  w->shmUsable_ = shm && shm->present;
   if (!w->readGeometry()) {
     *error = "window " + hexId(w->window_) + " went away";
     return nullptr;
@@ -114,6 +120,7 @@ std::unique_ptr<ForeignWindow> ForeignWindow::open(std::optional<uint32_t> windo
 
 ForeignWindow::~ForeignWindow() {
   if (!connection_) return;
+  releaseSharedMemory();
   if (gc_ && !gone_) xcb_free_gc(connection_, gc_);
   // The desktop's background comes back where the show was; a screen saver's own window is
   // its owner's to clear.
@@ -196,7 +203,80 @@ bool ForeignWindow::put(const QImage& image, QPoint at) {
   if (gone_ || xcb_connection_has_error(connection_)) return false;
   if (image.isNull()) return true;
   Q_ASSERT(image.format() == QImage::Format_RGB32);
-  // A request carries at most maxRequestBytes_: large images go as bands of rows.
+  if (!putShared(image, at)) putThroughSocket(image, at);
+  return xcb_flush(connection_) > 0;
+}
+
+bool ForeignWindow::shareMemory(qsizetype bytes) {
+  releaseSharedMemory();
+  shmId_ = ::shmget(IPC_PRIVATE, size_t(bytes), IPC_CREAT | 0600);
+  if (shmId_ < 0) return false;
+  void* memory = ::shmat(shmId_, nullptr, 0);
+  if (memory == reinterpret_cast<void*>(-1)) {
+    ::shmctl(shmId_, IPC_RMID, nullptr);
+    shmId_ = -1;
+    return false;
+  }
+  shm_ = static_cast<uchar*>(memory);
+  shmBytes_ = bytes;
+  shmSegment_ = xcb_generate_id(connection_);
+  auto error = reply(xcb_request_check(
+      connection_, xcb_shm_attach_checked(connection_, shmSegment_, uint32_t(shmId_), 1)));
+  // Once the server holds it, the segment goes with the last of us to let go of it.
+  ::shmctl(shmId_, IPC_RMID, nullptr);
+  if (error) {  // a server on another machine cannot see our memory
+    qCDebug(lcKavel) << "MIT-SHM refused; frames go through the socket";
+    shmSegment_ = 0;
+    releaseSharedMemory();
+    return false;
+  }
+  return true;
+}
+
+void ForeignWindow::releaseSharedMemory() {
+  if (shmSegment_ && !gone_) {
+    sync();  // the server may still be reading from it
+    xcb_shm_detach(connection_, shmSegment_);
+  }
+  shmSegment_ = 0;
+  if (shm_) ::shmdt(shm_);
+  shm_ = nullptr;
+  shmId_ = -1;
+  shmBytes_ = 0;
+  sentSinceSync_ = QRect();
+}
+
+// The shared frame is laid out as the window, so puts to different places of one frame (one
+// per monitor) never share bytes; a put over a place the server may still be reading waits.
+bool ForeignWindow::putShared(const QImage& image, QPoint at) {
+  if (!shmUsable_) return false;
+  const QRect target = QRect(at, image.size()).intersected(QRect(QPoint(0, 0), geometry_.size()));
+  if (target.isEmpty()) return true;
+  const qsizetype needed = qsizetype(geometry_.width()) * geometry_.height() * 4;
+  if (!shm_ || shmWidth_ != geometry_.width() || shmBytes_ < needed) {
+    shmWidth_ = geometry_.width();
+    if (!shareMemory(needed)) {
+      shmUsable_ = false;
+      return false;
+    }
+  }
+  if (sentSinceSync_.intersects(target)) sync();
+  const int stride = shmWidth_ * 4;
+  const QPoint from = target.topLeft() - at;
+  for (int y = 0; y < target.height(); ++y)
+    std::memcpy(shm_ + qsizetype(target.top() + y) * stride + target.left() * 4,
+                image.constScanLine(from.y() + y) + from.x() * 4, size_t(target.width()) * 4);
+  xcb_shm_put_image(connection_, window_, gc_, uint16_t(shmWidth_), uint16_t(shmBytes_ / stride),
+                    uint16_t(target.left()), uint16_t(target.top()), uint16_t(target.width()),
+                    uint16_t(target.height()), int16_t(target.left()), int16_t(target.top()),
+                    depth_, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, shmSegment_, 0);
+  sentSinceSync_ = sentSinceSync_.united(target);
+  return true;
+}
+
+void ForeignWindow::putThroughSocket(
+    const QImage& image,
+    QPoint at) {  // A request carries at most maxRequestBytes_: large images go as bands of rows.
   constexpr uint32_t kRequestHeader = 24;
   const uint32_t stride = uint32_t(image.bytesPerLine());
   const int rowsPerRequest =
@@ -208,10 +288,10 @@ bool ForeignWindow::put(const QImage& image, QPoint at) {
                   uint16_t(rows), int16_t(at.x()), int16_t(at.y() + top), 0, depth_,
                   stride * uint32_t(rows), image.constScanLine(top));
   }
-  return xcb_flush(connection_) > 0;
 }
 
 bool ForeignWindow::sync() {
+  sentSinceSync_ = QRect();
   if (gone_) return false;
   auto focus =
       reply(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));

@@ -50,6 +50,12 @@ class ForeignWindow {
  private:
   ForeignWindow() = default;
   bool readGeometry();
+  // A full frame is several megabytes: on a local server it goes through shared memory
+  // (MIT-SHM), which the server reads in place, instead of through the socket.
+  bool shareMemory(qsizetype bytes);
+  void releaseSharedMemory();
+  bool putShared(const QImage& image, QPoint at);
+  void putThroughSocket(const QImage& image, QPoint at);
 
   xcb_connection_t* connection_ = nullptr;
   uint32_t root_ = 0;
@@ -59,6 +65,14 @@ class ForeignWindow {
   uint32_t maxRequestBytes_ = 0;
   QRect geometry_;
   bool gone_ = false;
+
+  bool shmUsable_ = false;  // the server has MIT-SHM and shares our memory
+  uint32_t shmSegment_ = 0;
+  int shmId_ = -1;
+  uchar* shm_ = nullptr;
+  qsizetype shmBytes_ = 0;
+  int shmWidth_ = 0;     // pixels a row of the shared frame, the window's width when it was made
+  QRect sentSinceSync_;  // what the server may still be reading from the shared frame
 };
 
 // A window id as screen savers pass it: decimal, or hexadecimal after "0x"; none for anything
