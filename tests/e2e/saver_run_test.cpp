@@ -180,7 +180,8 @@ TEST_F(SaverRun, DrawsIntoTheGivenWindowOnlyStepsOnTimeFollowsAResizeAndEndsOnSi
 }
 
 TEST_F(SaverRun, TheVariableActsAsTheOptionAndTheShowEndsWithItsWindow) {
-  const auto xvfb = startXvfb({"-screen", "0", "640x480x24"});
+  // A server without shared memory, as a remote one is: the frames go through the socket.
+  const auto xvfb = startXvfb({"-screen", "0", "640x480x24", "-extension", "MIT-SHM"});
   ASSERT_TRUE(display) << "Xvfb did not start";
   Desktop screen(*display);
   ASSERT_TRUE(screen.open());
