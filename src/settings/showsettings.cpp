@@ -54,10 +54,21 @@ ShowSettings showSettingsFrom(const SettingsSource& files, const QString& progra
   return s;
 }
 
+namespace {
+
+// Whether the folder can be written, or made where it is missing: the program makes its folder
+// and probes it by making a file in it; asking the system is enough here.
+bool couldWrite(const QString& folder) {
+  QFileInfo info(folder);
+  while (!info.exists() && !info.isRoot() && info.absolutePath() != info.absoluteFilePath())
+    info = QFileInfo(info.absolutePath());
+  return info.isDir() && info.isWritable();
+}
+
+}  // namespace
+
 SettingsSource settingsInUse(const Paths& paths, const QString& programFolder) {
-  // The program probes the folder by making a file in it; asking the system is enough here.
-  const bool programFolderWritable =
-      !programFolder.isEmpty() && QFileInfo(programFolder).isWritable();
+  const bool programFolderWritable = !programFolder.isEmpty() && couldWrite(programFolder);
   const QString settings =
       programFolderWritable ? Paths::programSettings(programFolder) : paths.cdSettings();
   const QString defaults = paths.defaultSettings();

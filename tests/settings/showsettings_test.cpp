@@ -117,4 +117,7 @@ TEST(ShowSettings, ReadsTheFolderTheProgramWouldFillAndWritesNothing) {
   for (const char* name : {"timing.txt", "transitions.txt", "transoptions.txt", "exitoptions.txt"})
     write(paths.cdSettings(), name, " 13 \r\n 1 \r\n");
   EXPECT_EQ(readShowSettings(paths, unwritable).slideSeconds, 13);
+  // An installed program's folder that does not exist yet is made by the program, not given up
+  // for the CD profile: until then its settings are the global defaults.
+  EXPECT_EQ(readShowSettings(paths, root.path() + "/home/not/yet").slideSeconds, 7);
 }
