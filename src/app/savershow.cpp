@@ -68,25 +68,26 @@ SlideLook lookFor(const ShowSettings& settings, const SaverScreen& screen) {
 
 }  // namespace
 
+// Every slide is composed before any effect starts, so that they all play from their start.
 void SaverShow::showPictures(bool withEffect) {
   const QStringList& names = listing_.read(settings_.folder);
   if (!names.isEmpty()) index_ %= int(names.size());
+  std::vector<QImage> slides(screens_.size());  // an empty folder shows the surround colour
+  for (size_t i = 0; i < screens_.size() && !names.isEmpty(); ++i) {
+    const QString path = Paths::join(settings_.folder, names[(index_ + int(i)) % names.size()]);
+    const SlideLook look = lookFor(settings_, *screens_[i]);
+    std::optional<ComposedSlide> prepared = preparer_.take(slideKeyFor(path, look));
+    slides[i] = prepared ? prepared->image : composeSlide(path, look).image;
+  }
+  const qint64 start = now();
   for (size_t i = 0; i < screens_.size(); ++i) {
-    SaverScreen& screen = *screens_[i];
-    QImage slide;  // an empty folder shows the surround colour
-    if (!names.isEmpty()) {
-      const QString path = Paths::join(settings_.folder, names[(index_ + int(i)) % names.size()]);
-      const SlideLook look = lookFor(settings_, screen);
-      std::optional<ComposedSlide> prepared = preparer_.take(slideKeyFor(path, look));
-      slide = prepared ? prepared->image : composeSlide(path, look).image;
-    }
     std::optional<PageEffect> effect;
     if (withEffect) {
       const double r = std::generate_canonical<double, 53>(random_);
       if (const auto n = saverEffect(settings_.transitionMode, settings_.transitions, r))
         effect = PageEffect{*n, double(settings_.transitionSeconds)};
     }
-    screen.show(slide, effect, now());
+    screens_[i]->show(slides[i], effect, start);
   }
 }
 
