@@ -111,6 +111,12 @@ std::unique_ptr<ForeignWindow> ForeignWindow::open(std::optional<uint32_t> windo
   w->maxRequestBytes_ = xcb_get_maximum_request_length(c) * 4;
   const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
   w->shmUsable_ = shm && shm->present;
+  // Monitors plugged in or out, or turned, while the show runs.
+  const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+  if (randr && randr->present) {
+    w->randrEvents_ = randr->first_event;
+    xcb_randr_select_input(c, w->root_, XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE);
+  }
   if (!w->readGeometry()) {
     *error = "window " + hexId(w->window_) + " went away";
     return nullptr;
@@ -160,6 +166,7 @@ int ForeignWindow::fileDescriptor() const {
 
 ForeignWindow::Events ForeignWindow::takeEvents() {
   Events events;
+  bool monitorsChanged = false;
   while (xcb_generic_event_t* raw = xcb_poll_for_event(connection_)) {
     auto event = reply(raw);
     switch (event->response_type & 0x7f) {
@@ -186,6 +193,9 @@ ForeignWindow::Events ForeignWindow::takeEvents() {
         break;
       }
       default:
+        if (randrEvents_ &&
+            (event->response_type & 0x7f) == randrEvents_ + XCB_RANDR_SCREEN_CHANGE_NOTIFY)
+          monitorsChanged = true;
         break;
     }
   }
@@ -195,6 +205,7 @@ ForeignWindow::Events ForeignWindow::takeEvents() {
     if (!readGeometry()) events.gone = true;
     events.resized = geometry_ != before;
   }
+  events.resized = events.resized || monitorsChanged;
   gone_ = gone_ || events.gone;
   return events;
 }

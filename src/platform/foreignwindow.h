@@ -34,7 +34,7 @@ class ForeignWindow {
   int fileDescriptor() const;
 
   struct Events {
-    bool resized = false;  // geometry() has changed
+    bool resized = false;  // geometry() or the monitors have changed
     bool exposed = false;  // part of the window must be drawn again
     bool gone = false;     // the window was destroyed, or the server went away
   };
@@ -65,6 +65,7 @@ class ForeignWindow {
   uint32_t maxRequestBytes_ = 0;
   QRect geometry_;
   bool gone_ = false;
+  uint8_t randrEvents_ = 0;  // where RandR's events start; 0 without RandR
 
   bool shmUsable_ = false;  // the server has MIT-SHM and shares our memory
   uint32_t shmSegment_ = 0;
