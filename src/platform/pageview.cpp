@@ -50,6 +50,11 @@ QImage PageView::renderPage(const QImage& bitmap) const {
   if (size.isEmpty())
     size = bitmap.isNull() ? QSize(1, 1) : bitmap.deviceIndependentSize().toSize();
   const qreal ratio = devicePixelRatioF();
+  // A bitmap that covers the whole page is the page: no 33 MB canvas to clear and fill on a
+  // 4K screen for every step.
+  if (bitmap.format() == QImage::Format_RGB32 && bitmap.size() == size * ratio &&
+      bitmap.devicePixelRatio() == ratio)
+    return bitmap;
   QImage page(size * ratio, QImage::Format_RGB32);
   page.setDevicePixelRatio(ratio);
   page.fill(Qt::white);

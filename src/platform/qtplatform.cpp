@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "platform/backgroundwrite.h"
 #include "platform/desktopscreensaver.h"
 
 QSize QtPlatform::screenPixels() {
@@ -131,7 +132,9 @@ void QtPlatform::pause(int milliseconds) {
 }
 
 void QtPlatform::endProcess() {
-  // Every file we own was written whole and closed when it changed; nothing is left to save.
+  // Every file we own was written whole and closed when it changed; only the slide bitmap of
+  // the last step may still be on its way.
+  finishBackgroundWrites();
   std::fflush(nullptr);
   _exit(0);
 }

@@ -26,14 +26,19 @@ void Slide::WriteSlideBitmap() {
   bitmapFailed_ = false;
   if (composed_.image.isNull() && !composed_.copyOfFile) return;  // no canvas to draw on
   if (composed_.copyOfFile) {
+    // The page view reads this one back from the file: it is written before the page.
+    bitmapWriter_.finish();
     // The picture is as large as the slide area; no sound file of that size is larger.
     constexpr qint64 kMaxCopiedBytes = 256LL * 1024 * 1024;
     bitmapFailed_ = !copyWhole(state_.CurrentPicturePath, paths_.slidePicture(), kMaxCopiedBytes,
                                WriteMode::Scratch);
     return;
   }
-  bitmapFailed_ = !writeWhole(
-      paths_.slidePicture(), [&](QIODevice& file) { return writeBmp(file, composed_.image); },
+  // The page view is handed the canvas itself, so the file can follow after the picture is on
+  // screen; a write that fails is logged by the writer and changes nothing on screen.
+  const QImage canvas = composed_.image;
+  bitmapWriter_.write(
+      paths_.slidePicture(), [canvas](QIODevice& file) { return writeBmp(file, canvas); },
       WriteMode::Scratch);
 }
 

@@ -10,6 +10,7 @@
 #include "core/mainview.h"
 #include "core/paths.h"
 #include "core/state.h"
+#include "platform/backgroundwrite.h"
 #include "platform/pictureloader.h"
 #include "slide/composition.h"
 #include "slide/picturelisting.h"
@@ -75,7 +76,8 @@ class Slide {
   void LoadAndCompose(const QString& path);
   // Takes the prepared slide when one still holds for the picture, else composes it now.
   void ComposeOrTakePrepared(const QString& path);
-  // The bitmap file of the slide just composed; bitmapFailed_ says whether it was written.
+  // The bitmap file of the slide just composed, written behind the step unless the page view
+  // is to read it back; bitmapFailed_ says whether a file it waited for was written.
   void WriteSlideBitmap();
   SlideLook look() const;
   // Holds the slide on show and starts preparing the pictures a step away from index.
@@ -90,6 +92,7 @@ class Slide {
   // The slide last composed, as the page view shows it, and what it was composed from;
   // bitmapFailed_ when its bitmap file could not be written.
   ComposedSlide composed_;
+  BackgroundWriter bitmapWriter_;
   SlideKey composedKey_;
   bool bitmapFailed_ = false;
   // The slide page last written (or meant to be), and whether that write failed.

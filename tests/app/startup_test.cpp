@@ -36,7 +36,7 @@ TEST(StartUp, ShowsTheFirstPictureOn800x600) {
 
   // The start page, unchanged by the first picture.
   EXPECT_EQ(fixtures::readAll(p.paths.slidePage()), pageText({}, p.paths.slidePicture()).toUtf8());
-  const QImage bitmap(p.paths.slidePicture());
+  const QImage bitmap = fixtures::readImage(p.paths.slidePicture());
   ASSERT_EQ(bitmap.size(), QSize(773, 579));
   const QColor middle = bitmap.pixelColor(386, 289);
   EXPECT_NEAR(middle.red(), 255, 10);

@@ -35,7 +35,7 @@ TEST(HighDensity, SlideIsComposedAndShownAtDevicePixels) {
 
   PageView* view = p.mainWindow->slideView;
   EXPECT_EQ(view->geometry(), QRect(12, 14, 776, 572)) << "logical pixels, as at ratio 1";
-  EXPECT_EQ(QImage(p.paths.slidePicture()).size(), QSize(773, 579) * 2);
+  EXPECT_EQ(fixtures::readImage(p.paths.slidePicture()).size(), QSize(773, 579) * 2);
   const QImage frame = view->currentFrame();
   EXPECT_EQ(frame.size(), QSize(776, 572) * 2);
   EXPECT_EQ(frame.devicePixelRatio(), 2.0);

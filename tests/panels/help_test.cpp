@@ -17,7 +17,9 @@ struct HelpFixture : PanelFixture {
     state().HelpPanelOpen = true;
     platform.cursor = QPoint(400, 560);  // over the panel: the poller's edge tracking keeps it
   }
-  QColor slideCorner() { return QImage(program->paths.slidePicture()).pixelColor(0, 0); }
+  QColor slideCorner() {
+    return fixtures::readImage(program->paths.slidePicture()).pixelColor(0, 0);
+  }
 };
 
 }  // namespace
@@ -64,6 +66,7 @@ TEST(HelpColours, CancelKeepsTheColourButShowsThePictureAndRewritesTheFile) {
   HelpFixture f;
   f.state().SurroundColour = 0x123456;
   f.platform.colourAnswer.reset();
+  finishBackgroundWrites();  // the slide of the start is written before it is removed
   QFile::remove(f.program->paths.slidePicture());
   f.help().OptionChangeSurroundColour->click();
   EXPECT_EQ(f.state().SurroundColour, 0x123456);

@@ -106,7 +106,7 @@ TEST(Options, DoNotStretchOnTheLastPictureShowsThatPictureBehindThePanel) {
   EXPECT_EQ(s.PictureIndex, 2);
   EXPECT_EQ(s.CurrentPicturePath, f.programFolder + "/pic2.jpg");
   EXPECT_NE(fixtures::readAll(f.program->paths.slidePicture()), stretched) << "composed anew";
-  EXPECT_EQ(QImage(f.program->paths.slidePicture()).size(), QSize(776, 572))
+  EXPECT_EQ(fixtures::readImage(f.program->paths.slidePicture()).size(), QSize(776, 572))
       << "the picture at its own size on the slide area";
   EXPECT_TRUE(s.OptionsPanelOpen);
   EXPECT_TRUE(f.window().optionsPanel->isVisible());

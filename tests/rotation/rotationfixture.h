@@ -130,7 +130,7 @@ struct RotationFixture : ProgramFixture {
     QCoreApplication::sendEvent(widget, &release);
   }
   // The slide bitmap the page view shows.
-  QImage slide() { return QImage(program->paths.slidePicture()); }
+  QImage slide() { return fixtures::readImage(program->paths.slidePicture()); }
 };
 
 }  // namespace fixtures

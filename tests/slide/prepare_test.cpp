@@ -46,7 +46,7 @@ struct PrepareFixture : fixtures::ProgramFixture {
     state().StepDirection = direction;
     slide->StepPicture();
   }
-  QImage slideBitmap() { return QImage(program->paths.slidePicture()); }
+  QImage slideBitmap() { return fixtures::readImage(program->paths.slidePicture()); }
   QRgb middleOfSlide() {
     const QImage bmp = slideBitmap();
     return bmp.pixel(bmp.width() / 2, bmp.height() / 2);

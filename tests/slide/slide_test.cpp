@@ -29,7 +29,7 @@ struct SlideFixture : ProgramFixture {
     program->mainWindow->mouseTimer.stop();  // no poller ticks in the middle of a test
     slide = program->slide.get();
   }
-  QImage slideBitmap() { return QImage(program->paths.slidePicture()); }
+  QImage slideBitmap() { return fixtures::readImage(program->paths.slidePicture()); }
   QString slidePage() { return QString::fromUtf8(fixtures::readAll(program->paths.slidePage())); }
   void present(const QString& path) {
     state().CurrentPicturePath = path;
@@ -284,7 +284,7 @@ TEST(Navigation, StepPlaysItsEffectToTheEnd) {
   clock = 2000;
   const QImage end = view->currentFrame();
   EXPECT_FALSE(view->effectPlaying());
-  QImage slide(f.program->paths.slidePicture());
+  QImage slide = fixtures::readImage(f.program->paths.slidePicture());
   slide = slide.convertToFormat(end.format());
   // The fitted bitmap is taller than the view, which shows its top part.
   const QRect shown = end.rect().intersected(slide.rect());

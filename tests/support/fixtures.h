@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/program.h"
+#include "platform/backgroundwrite.h"
 #include "platform/scriptedplatform.h"
 
 namespace fixtures {
@@ -35,9 +36,15 @@ struct ScratchDir : QTemporaryDir {
   }
 };
 
+// Files the program writes behind a step (the slide bitmap) are read once they are written.
 inline QByteArray readAll(const QString& path) {
+  finishBackgroundWrites();
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QImage readImage(const QString& path) {
+  return QImage::fromData(readAll(path));
 }
 
 inline void writeAll(const QString& path, const QByteArray& bytes) {
