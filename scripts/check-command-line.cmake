@@ -7,7 +7,7 @@
 # for: any attempt to open a window fails the check.
 function(run_kavel)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-    QT_QPA_PLATFORM=xcb ${KAVEL} ${ARGN}
+    --unset=XSCREENSAVER_WINDOW QT_QPA_PLATFORM=xcb ${EXTRA_ENV} ${KAVEL} ${ARGN}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
   set(status "${status}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
@@ -26,6 +26,16 @@ if(NOT out MATCHES "Usage: [^\n]*kavel [^\n]*FOLDER \\| PICTURE" OR NOT out MATC
   fail("--help must print the usage and the options")
 endif()
 
+# Every key, the mouse and the edges, in a few lines.
+foreach(word "Right, Down, Space or PageDown" "Left, Up, BackSpace or PageUp" "S: starts"
+    "Enter:" "F1:" "Home:" "C:" "Esc, End or Q" "wheel" "Screen edges: left" "--root"
+    "--window-id <ID>")
+  string(FIND "${out}" "${word}" at)
+  if(at EQUAL -1)
+    fail("--help must name ${word}")
+  endif()
+endforeach()
+
 run_kavel(--version)
 if(NOT status EQUAL 0 OR NOT out MATCHES "^kavel [0-9]+\\.[0-9]+\\.[0-9]+\n$")
   fail("--version must exit 0 and print the name and version")
@@ -39,3 +49,20 @@ foreach(args "--frobnicate" "-x" "${missing}")
     fail("'${args}' must be refused with status 2 and one line on stderr")
   endif()
 endforeach()
+
+# The screen saver's options need X11: on a Wayland session they are refused, as are ids that
+# are not numbers; without a display the show cannot start.
+set(EXTRA_ENV WAYLAND_DISPLAY=wayland-0)
+run_kavel(--root)
+if(NOT status EQUAL 2 OR NOT err MATCHES "^kavel: [^\n]*X11[^\n]*\n$")
+  fail("--root on Wayland must be refused with status 2")
+endif()
+set(EXTRA_ENV "")
+run_kavel(--window-id 12ab)
+if(NOT status EQUAL 2 OR NOT err MATCHES "^kavel: [^\n]+\n$")
+  fail("a window id that is not a number must be refused with status 2")
+endif()
+run_kavel(-root)
+if(NOT status EQUAL 1 OR NOT err MATCHES "^kavel: cannot open the X display")
+  fail("-root without a display must say so and exit 1")
+endif()

@@ -1,5 +1,6 @@
 # Installs into a scratch prefix and checks that every file lands where the desktop looks:
-# the program in bin/, the entry in share/applications/, the icons in the hicolor theme.
+# the program in bin/, the entry in share/applications/, the icons in the hicolor theme, the
+# man page, the AppStream metadata and the screen savers' files.
 # cmake -DBUILD_DIR=build -DSOURCE_DIR=. -P scripts/check-install.cmake
 set(prefix ${BUILD_DIR}/install-check)
 file(REMOVE_RECURSE ${prefix})
@@ -9,7 +10,10 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
-set(expected bin/kavel share/applications/kavel.desktop share/icons/hicolor/scalable/apps/kavel.svg)
+set(expected bin/kavel share/applications/kavel.desktop share/icons/hicolor/scalable/apps/kavel.svg
+  share/man/man1/kavel.1.gz share/metainfo/io.github.kavel.Kavel.metainfo.xml
+  share/doc/kavel/copyright share/doc/kavel/changelog.gz share/xscreensaver/config/kavel.xml
+  libexec/xsecurelock/saver_kavel)
 foreach(size 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256)
   list(APPEND expected share/icons/hicolor/${size}/apps/kavel.png)
 endforeach()

@@ -8,6 +8,7 @@
 #include "app/commandline.h"
 #include "app/idleloop.h"
 #include "app/program.h"
+#include "app/screensavermode.h"
 #include "app/startup.h"
 #include "core/layout.h"
 #include "platform/artwork.h"
@@ -18,7 +19,7 @@ namespace {
 // --help, --version and refusals are answered by a core application, which needs no display.
 CommandLineAnswer answerCommandLine(int& argc, char** argv) {
   QCoreApplication core(argc, argv);
-  return readCommandLine(QCoreApplication::arguments());
+  return readCommandLine(QCoreApplication::arguments(), CommandLineEnvironment::fromSystem());
 }
 
 }  // namespace
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
   std::fputs(qPrintable(answer.out), stdout);
   std::fputs(qPrintable(answer.err), stderr);
   if (answer.exitStatus) return *answer.exitStatus;
+  if (answer.saver)
+    return RunScreensaverMode(argc, argv, *answer.saver, Paths::fromEnvironment(), answer.open);
 
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(layout::kProgramName);  // ties the windows to kavel.desktop

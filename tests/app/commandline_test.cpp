@@ -96,3 +96,53 @@ TEST(StartPoint, InstalledProgramKeepsItsFilesWithTheUser) {
   EXPECT_EQ(programFolderFor("/usr/bin", paths), paths.userProgramFolder());
   EXPECT_EQ(programFolderFor("/opt/bin/kavel", paths), "/opt/bin/kavel");
 }
+
+// The screen saver's ways in, and how they combine: an id given on the command line, then the
+// variable xscreensaver and xsecurelock set, then the root window.
+TEST(CommandLine, ScreenSaverWindow) {
+  QTemporaryDir folder;
+  struct Case {
+    QStringList args;
+    QString variable;  // XSCREENSAVER_WINDOW
+    bool wayland;
+    std::optional<int> exit;
+    std::optional<SaverTarget> saver;
+  };
+  const SaverTarget root{};
+  const Case cases[] = {
+      {{}, "", false, {}, {}},
+      {{"--root"}, "", false, {}, root},
+      {{"-root"}, "", false, {}, root},  // the spelling of older screen savers
+      {{"--window-id", "0x1a00007"}, "", false, {}, SaverTarget{0x1a00007}},
+      {{"-window-id", "4194311"}, "", false, {}, SaverTarget{4194311}},
+      {{"--window-id=0X2F"}, "", false, {}, SaverTarget{0x2f}},
+      {{"--window-id", "0x1a00007", folder.path()}, "", false, {}, SaverTarget{0x1a00007}},
+      {{}, "0x400001", false, {}, SaverTarget{0x400001}},
+      {{"--root"}, "12", false, {}, SaverTarget{12}},             // as xscreensaver runs it
+      {{"--window-id", "99"}, "12", false, {}, SaverTarget{99}},  // the option wins
+      {{"--root"}, "", true, 2, {}},                              // Wayland
+      {{}, "0x400001", true, 2, {}},
+      {{}, "", true, {}, {}},               // the viewer itself runs
+      {{"--window-id"}, "", false, 2, {}},  // no id
+      {{"--window-id", "0"}, "", false, 2, {}},
+      {{"--window-id", "0x"}, "", false, 2, {}},
+      {{"--window-id", "-5"}, "", false, 2, {}},
+      {{"--window-id", "12ab"}, "", false, 2, {}},
+      {{"--window-id", "0x1g"}, "", false, 2, {}},
+      {{"--window-id", "4294967296"}, "", false, 2, {}},
+      {{}, "window", false, 2, {}},
+      {{"--root", folder.path() + "/missing"}, "", false, 2, {}},
+  };
+  for (const Case& c : cases) {
+    const QString what = c.args.join(' ') + " XSCREENSAVER_WINDOW=" + c.variable;
+    const CommandLineAnswer a =
+        readCommandLine(QStringList{"kavel"} + c.args, {c.variable, c.wayland});
+    EXPECT_EQ(a.exitStatus, c.exit) << what.toStdString();
+    EXPECT_EQ(a.saver, c.saver) << what.toStdString();
+    if (c.exit == 2) EXPECT_EQ(a.err.count('\n'), 1) << a.err.toStdString();
+    if (c.wayland && c.exit == 2) EXPECT_TRUE(a.err.contains("X11")) << a.err.toStdString();
+  }
+  // The folder after the options is the one shown.
+  const CommandLineAnswer a = readCommandLine({"kavel", "--root", folder.path()});
+  EXPECT_EQ(a.open.path, QDir::cleanPath(folder.path()));
+}

@@ -1,0 +1,39 @@
+#include "app/screensavermode.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "app/savershow.h"
+#include "core/layout.h"
+#include "core/paths.h"
+#include "platform/filelist.h"
+#include "platform/foreignwindow.h"
+#include "platform/stopsignals.h"
+#include "settings/showsettings.h"
+
+int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const Paths& paths,
+                       const OpenRequest& opened) {
+  // The window first: without it there is nothing to start.
+  QString error;
+  const std::unique_ptr<ForeignWindow> window = ForeignWindow::open(target.window, &error);
+  if (!window) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(layout::kProgramName), qPrintable(error));
+    return 1;
+  }
+  // No window of our own comes up: frames are drawn in memory and put into the given window
+  // over the connection above, so Qt needs no window system at all.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  StopSignals stop;  // caught from here on: a screen saver may end us at any time
+  QObject::connect(&stop, &StopSignals::received, &app, [] { QCoreApplication::exit(0); });
+  // The program's own folder is only read from: an installed program's may not exist yet.
+  const QString programFolder = programFolderFor(QCoreApplication::applicationDirPath(), paths);
+  ShowSettings settings = readShowSettings(paths, programFolder);
+  const StartPoint start = chooseStartPoint(settings.folder, opened, listPictures);
+  settings.folder = start.folder;
+
+  SaverShow show(*window, settings, start.index);
+  QObject::connect(&show, &SaverShow::windowGone, &app, [] { QCoreApplication::exit(0); });
+  show.start();
+  return app.exec();
+}
