@@ -22,15 +22,15 @@ int virtualKeyFromQt(int qtKey) {
     case Qt::Key_Down:
       return vk::Down;
     case Qt::Key_Space:
-      return 32;
+      return vk::Space;
     case Qt::Key_Tab:
       return 9;
     case Qt::Key_Backspace:
-      return 8;
+      return vk::Backspace;
     case Qt::Key_PageUp:
-      return 33;
+      return vk::PageUp;
     case Qt::Key_PageDown:
-      return 34;
+      return vk::PageDown;
     case Qt::Key_Insert:
       return 45;
     case Qt::Key_Delete:

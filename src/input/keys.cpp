@@ -26,6 +26,11 @@ std::span<const KeyInput::KeyBinding> KeyInput::keyTable() {
       {{vk::Home}, nullptr, &KeyInput::ShowThumbnailIndex},
       {{vk::S}, nullptr, &KeyInput::StartShow},
       {{vk::C}, nullptr, &KeyInput::ParkCursor},
+      // The keys other viewers step and end with, for those who bring their habits along.
+      {{vk::Space, vk::PageDown, vk::Backspace, vk::PageUp},
+       &KeyInput::OptionsPanelClosed,
+       &KeyInput::StepByArrow},
+      {{vk::Q}, nullptr, &KeyInput::EndProgram},
   };
   return table;
 }
@@ -104,7 +109,8 @@ KeyInput::Then KeyInput::StepByArrow() {
   view_.hideFlap(Flap::Options);
   view_.setWaitCursor(true);
   const int key = state_.LastKeyCode;
-  state_.StepDirection = (key == vk::Left || key == vk::Up) ? Direction::Left : Direction::Right;
+  const bool back = key == vk::Left || key == vk::Up || key == vk::Backspace || key == vk::PageUp;
+  state_.StepDirection = back ? Direction::Left : Direction::Right;
   slide_.StepPicture();
   return Then::Continue;
 }

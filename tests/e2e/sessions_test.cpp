@@ -424,6 +424,9 @@ TEST_P(Windows, StepsFlapsIndexAndDialogsWorkAsOnAnyDesktop) {
   EXPECT_EQ(fixtures::readAll(pictures + "/p3.jpg"), before) << "the JPEG was overwritten";
   EXPECT_TRUE(QFile::exists(pictures + "/p3.bmp"));
 
+  // weston 10 gives the keyboard back to no window when a message closes: a click on the
+  // index (off its thumbnails, so it only closes) gives it back, as a user would.
+  clickAt(session, QPoint(3, 3));
   ASSERT_TRUE(d.key("Escape"));
   ASSERT_EQ(kavel->wait(kTimeoutMs), 0) << "the program did not end on Escape\n"
                                         << log().toStdString();

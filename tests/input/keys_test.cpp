@@ -16,14 +16,16 @@ TEST(Keys, ArrowsStepUnlessTheOptionsPanelIsOpen) {
     int key;
     int expected;
   };
+  // The keys other viewers use step the same way, after the arrows.
   for (const Case& c : {Case{vk::Right, 1}, Case{vk::Down, 2}, Case{vk::Down, 0}, Case{vk::Left, 2},
-                        Case{vk::Up, 1}}) {
+                        Case{vk::Up, 1}, Case{vk::Space, 2}, Case{vk::PageDown, 0},
+                        Case{vk::Backspace, 2}, Case{vk::PageUp, 1}}) {
     f.key(c.key);
     EXPECT_EQ(s.PictureIndex, c.expected) << c.key;
   }
   s.OptionsPanelOpen = 1;
-  f.key(vk::Right);
-  EXPECT_EQ(s.PictureIndex, 1);
+  for (int key : {vk::Right, vk::Space, vk::PageUp}) f.key(key);
+  EXPECT_EQ(s.PictureIndex, 1) << "no step while the options panel is open";
   s.OptionsPanelOpen = 0;
   s.HelpPanelOpen = 1;  // steps, but the slide stays
   const QByteArray before = f.slideBytes();
@@ -91,8 +93,8 @@ TEST(Keys, CParksTheCursorInTheCorner) {
   EXPECT_EQ(f.state().CursorParking, 0);
 }
 
-TEST(Keys, EscapeAndEndEndTheProgram) {
-  for (int key : {vk::Escape, vk::End}) {
+TEST(Keys, EscapeEndAndQEndTheProgram) {
+  for (int key : {vk::Escape, vk::End, vk::Q}) {
     InputFixture f;
     f.key(key);
     EXPECT_TRUE(f.platform.ended) << key;
