@@ -71,8 +71,8 @@ QString photoOf(Kind kind) {
 void BM_ComposeKind(benchmark::State& state) {
   const QString path = photoOf(Kind(state.range(0)));
   for (auto _ : state) {
-    const QImage slide = composeFittedImage(path, probePicture(path), {14955, 11205},
-                                            QColor(Qt::white), 1.0);
+    const QImage slide =
+        composeFittedImage(path, probePicture(path), {14955, 11205}, QColor(Qt::white), 1.0);
     if (slide.isNull()) state.SkipWithError("not composed");
   }
 }
@@ -90,10 +90,9 @@ void BM_ComposeKindCommand(benchmark::State& state) {
   const QString out = folder().path() + "/out";
   QString command = QString("vipsthumbnail -s 997x747 '%1' -o '%2.jpg'").arg(in, out);
   if (state.range(1) == 1) {  // the kind's own decoder
-    static constexpr const char* kOwn[] = {"heif-convert -q 90 '%1' '%2.png'",
-                                           "heif-convert -q 90 '%1' '%2.png'",
-                                           "dwebp -quiet '%1' -o '%2.png'", "",
-                                           "djxl '%1' '%2.ppm' --quiet"};
+    static constexpr const char* kOwn[] = {
+        "heif-convert -q 90 '%1' '%2.png'", "heif-convert -q 90 '%1' '%2.png'",
+        "dwebp -quiet '%1' -o '%2.png'", "", "djxl '%1' '%2.ppm' --quiet"};
     if (!*kOwn[kind]) {
       state.SkipWithError("no decoder of its own");
       return;

@@ -17,9 +17,7 @@ struct DeviceReader {
     return of(userdata).read(static_cast<char*>(data), qint64(size)) == qint64(size) ? 0 : -1;
   }
   static int seek(int64_t position, void* userdata) {
-    return position >= 0 && position <= of(userdata).size() && of(userdata).seek(position)
-               ? 0
-               : -1;
+    return position >= 0 && position <= of(userdata).size() && of(userdata).seek(position) ? 0 : -1;
   }
   static heif_reader_grow_status waitForSize(int64_t target, void* userdata) {
     return target <= of(userdata).size() ? heif_reader_grow_status_size_reached

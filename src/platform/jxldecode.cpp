@@ -38,8 +38,8 @@ class DeviceInput {
     const size_t unread = JxlDecoderReleaseInput(decoder_);
     if (closed_) return false;
     bytes_.remove(0, bytes_.size() - qsizetype(unread));
-    const QByteArray block = delivered_ < limit_ ? device_.read(qMin(kBlock, limit_ - delivered_))
-                                                 : QByteArray();
+    const QByteArray block =
+        delivered_ < limit_ ? device_.read(qMin(kBlock, limit_ - delivered_)) : QByteArray();
     delivered_ += block.size();
     bytes_ += block;
     JxlDecoderSetInput(decoder_, reinterpret_cast<const uint8_t*>(bytes_.constData()),
@@ -62,7 +62,8 @@ class DeviceInput {
 
 QSize uprightSize(const JxlBasicInfo& info) {
   const bool sideways = info.orientation >= JXL_ORIENT_TRANSPOSE;
-  return sideways ? QSize(int(info.ysize), int(info.xsize)) : QSize(int(info.xsize), int(info.ysize));
+  return sideways ? QSize(int(info.ysize), int(info.xsize))
+                  : QSize(int(info.xsize), int(info.ysize));
 }
 
 bool sniffJxl(QByteArrayView head) {
@@ -100,8 +101,7 @@ QImage decodeJxl(QIODevice& device, const CodecHeader& header, QSize, bool twoTh
   std::unique_ptr<void, RunnerFree> runner;
   if (twoThreads) {
     runner.reset(JxlThreadParallelRunnerCreate(nullptr, 2));
-    if (runner)
-      JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get());
+    if (runner) JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get());
   }
   if (JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) !=
       JXL_DEC_SUCCESS)

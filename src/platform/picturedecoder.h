@@ -27,8 +27,7 @@ struct PictureDecoder {
   std::optional<CodecHeader> (*readHeader)(QIODevice& device);
   // The first frame upright, at least atLeast in both directions where the codec can decode
   // reduced (or whole); its alpha premultiplied. Null when the data is damaged or cut short.
-  QImage (*decode)(QIODevice& device, const CodecHeader& header, QSize atLeast,
-                   bool twoThreads);
+  QImage (*decode)(QIODevice& device, const CodecHeader& header, QSize atLeast, bool twoThreads);
 };
 
 // The first bytes sniff looks at.

@@ -3,10 +3,12 @@
 #include "platform/heifdecode.h"
 #include "platform/jxldecode.h"
 #include "platform/picturedecoder.h"
+#include "platform/webpdecode.h"
 
 namespace {
-// Qt 6 in Debian 12 has no plug-in for these kinds: their libraries are called directly.
-const PictureDecoder* const kCodecDecoders[] = {&kHeifDecoder, &kJxlDecoder};
+// Qt 6 in Debian 12 has no plug-in for HEIF and JPEG XL: their libraries are called directly.
+// Qt's WebP plug-in decodes whole; libwebp itself decodes at the size shown.
+const PictureDecoder* const kCodecDecoders[] = {&kHeifDecoder, &kJxlDecoder, &kWebpDecoder};
 }  // namespace
 
 const PictureDecoder* codecDecoderFor(QByteArrayView head) {

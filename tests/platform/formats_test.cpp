@@ -31,6 +31,9 @@ std::vector<Kind> everyKind() {
       {"camera-exif.png", corpus::pngWithOrientation(shown, 6)},
       {"lossless.webp", corpus::webpBytes(shown)},
       {"lossy-exif.webp", corpus::webpWithOrientation(shown, 8)},
+      // The first frame of an animation, as for a GIF.
+      {"moving.webp",
+       corpus::webpAnimation({shown, corpus::markedPicture(kShown, qRgb(250, 0, 0))})},
       {"scan.tif", corpus::tiffBytes(shown, 3)},
       {"phone.heic", corpus::heifBytes(shown, HeifCodec::Hevc, 6)},
       {"mirrored.heic", corpus::heifBytes(shown, HeifCodec::Hevc, 2)},
@@ -115,7 +118,7 @@ TEST(PictureKinds, BombsAreRefusedFromTheirHeader) {
       {"huge.jxl", corpus::jxlClaiming({19999, 12999}), "size out of bounds"},
       {"budget.jxl", corpus::jxlClaiming({9000, 7000}), "memory budget"},
       {"huge.webp", corpus::webpClaiming({16384, 16384}), "size out of bounds"},
-      {"budget.webp", corpus::webpClaiming({8000, 6000}), "memory budget"},
+      {"budget.webp", corpus::webpClaiming({16000, 15000}), "memory budget"},
       {"huge.tif", corpus::tiffClaiming({19999, 12999}), "size out of bounds"},
       {"budget.tif", corpus::tiffClaiming({8000, 6000}), "memory budget"},
   };
@@ -152,7 +155,8 @@ TEST(PictureKinds, CutFilesShowNothingOfAnotherPicture) {
         for (int x = 0; x < image.width(); ++x) otherPixels += near(image.pixel(x, y), kOther, 12);
       EXPECT_EQ(otherPixels, 0);
     }
-    fixtures::writeAll(cut, kind.bytes.left(3));  // cut inside the header (a JPEG XL one is a few bytes)
+    fixtures::writeAll(cut,
+                       kind.bytes.left(3));  // cut inside the header (a JPEG XL one is a few bytes)
     EXPECT_FALSE(probePicture(cut).readable);
   }
 }

@@ -83,13 +83,12 @@ QImage markedPicture(QSize size, QRgb colour) {
 
 QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation) {
   const bool alpha = picture.hasAlphaChannel();
-  const QImage stored = storedFor(picture, orientation)
-                            .convertToFormat(alpha ? QImage::Format_RGBA8888
-                                                   : QImage::Format_RGB888);
+  const QImage stored =
+      storedFor(picture, orientation)
+          .convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
   heif_image* image = nullptr;
   if (heif_image_create(stored.width(), stored.height(), heif_colorspace_RGB,
-                        alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
-                        &image)
+                        alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &image)
           .code != heif_error_Ok)
     return {};
   heif_image_add_plane(image, heif_channel_interleaved, stored.width(), stored.height(), 8);
@@ -109,8 +108,7 @@ QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation) {
     heif_encoding_options* options = heif_encoding_options_alloc();
     options->image_orientation = heif_orientation(orientation);
     heif_writer writer{1, writeToArray};
-    if (heif_context_encode_image(context, image, encoder, options, nullptr).code ==
-        heif_error_Ok)
+    if (heif_context_encode_image(context, image, encoder, options, nullptr).code == heif_error_Ok)
       heif_context_write(context, &writer, &bytes);
     heif_encoding_options_free(options);
     heif_encoder_release(encoder);
@@ -133,11 +131,11 @@ QByteArray heifClaiming(QSize claimed, HeifCodec codec) {
 
 QByteArray jxlBytes(const QImage& picture, int orientation, bool lossless) {
   const bool alpha = picture.hasAlphaChannel();
-  const QImage stored = storedFor(picture, orientation)
-                            .convertToFormat(alpha ? QImage::Format_RGBA8888
-                                                   : QImage::Format_RGB888);
+  const QImage stored =
+      storedFor(picture, orientation)
+          .convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
   std::unique_ptr<JxlEncoder, void (*)(JxlEncoder*)> encoder(JxlEncoderCreate(nullptr),
-                                                              JxlEncoderDestroy);
+                                                             JxlEncoderDestroy);
   JxlBasicInfo info;
   JxlEncoderInitBasicInfo(&info);
   info.xsize = uint32_t(stored.width());
@@ -159,8 +157,8 @@ QByteArray jxlBytes(const QImage& picture, int orientation, bool lossless) {
   const JxlPixelFormat format{uint32_t(alpha ? 4 : 3), JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN,
                               uint32_t(stored.bytesPerLine())};
   QImage rows = stored;  // rows padded to the line length QImage keeps
-  if (JxlEncoderAddImageFrame(settings, &format, rows.constBits(),
-                              size_t(rows.sizeInBytes())) != JXL_ENC_SUCCESS)
+  if (JxlEncoderAddImageFrame(settings, &format, rows.constBits(), size_t(rows.sizeInBytes())) !=
+      JXL_ENC_SUCCESS)
     return {};
   JxlEncoderCloseInput(encoder.get());
   QByteArray bytes(64 * 1024, '\0');
@@ -215,10 +213,10 @@ QByteArray webpClaiming(QSize claimed) {
 
 QByteArray tiffBytes(const QImage& picture, int orientation) {
   static constexpr QImageIOHandler::Transformations kTransformations[] = {
-      QImageIOHandler::TransformationNone,          QImageIOHandler::TransformationNone,
-      QImageIOHandler::TransformationMirror,        QImageIOHandler::TransformationRotate180,
-      QImageIOHandler::TransformationFlip,          QImageIOHandler::TransformationFlipAndRotate90,
-      QImageIOHandler::TransformationRotate90,      QImageIOHandler::TransformationMirrorAndRotate90,
+      QImageIOHandler::TransformationNone,     QImageIOHandler::TransformationNone,
+      QImageIOHandler::TransformationMirror,   QImageIOHandler::TransformationRotate180,
+      QImageIOHandler::TransformationFlip,     QImageIOHandler::TransformationFlipAndRotate90,
+      QImageIOHandler::TransformationRotate90, QImageIOHandler::TransformationMirrorAndRotate90,
       QImageIOHandler::TransformationRotate270};
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -302,6 +300,38 @@ QByteArray webpWithOrientation(const QImage& picture, int orientation) {
   return "RIFF" + size + body;
 }
 
+QByteArray webpAnimation(const QList<QImage>& frames) {
+  auto chunk = [](const char* type, QByteArray data) {
+    QByteArray size(4, '\0');
+    qToLittleEndian(quint32(data.size()), size.data());
+    if (data.size() % 2) data += '\0';
+    return QByteArray(type) + size + data;
+  };
+  auto put24 = [](QByteArray& out, quint32 v) {
+    for (int i = 0; i < 3; ++i) out += char((v >> (8 * i)) & 0xFF);
+  };
+  const QSize canvas = frames.first().size();
+  QByteArray vp8x(4, '\0');
+  vp8x[0] = char(0x02 | 0x10);  // animated, with alpha
+  put24(vp8x, quint32(canvas.width() - 1));
+  put24(vp8x, quint32(canvas.height() - 1));
+  QByteArray body = "WEBP" + chunk("VP8X", vp8x) + chunk("ANIM", QByteArray(6, '\0'));
+  for (const QImage& frame : frames) {
+    QByteArray anmf;
+    put24(anmf, 0);  // x / 2
+    put24(anmf, 0);  // y / 2
+    put24(anmf, quint32(frame.width() - 1));
+    put24(anmf, quint32(frame.height() - 1));
+    put24(anmf, 100);  // milliseconds
+    anmf += char(0);
+    anmf += webpBytes(frame).mid(12);  // the frame's image chunk
+    body += chunk("ANMF", anmf);
+  }
+  QByteArray size(4, '\0');
+  qToLittleEndian(quint32(body.size()), size.data());
+  return "RIFF" + size + body;
+}
+
 QByteArray pngWithOrientation(const QImage& picture, int orientation) {
   const QByteArray png = saved(storedFor(picture, orientation), "PNG");
   // The EXIF block in an eXIf chunk put right after the header chunk.
@@ -310,8 +340,8 @@ QByteArray pngWithOrientation(const QImage& picture, int orientation) {
   put32be(chunk, quint32(exif.size()));
   const QByteArray typed = "eXIf" + exif;
   chunk += typed;
-  put32be(chunk, quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()),
-                               uInt(typed.size()))));
+  put32be(chunk,
+          quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
   constexpr int kAfterHeader = 8 + 8 + 13 + 4;  // signature, IHDR
   return png.left(kAfterHeader) + chunk + png.mid(kAfterHeader);
 }

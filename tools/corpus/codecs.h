@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QRgb>
 #include <QSize>
 
@@ -39,6 +40,8 @@ QByteArray tiffClaiming(QSize claimed);
 
 // picture in the extended WebP form with an EXIF chunk giving orientation, stored turned back.
 QByteArray webpWithOrientation(const QImage& picture, int orientation);
+// An animated WebP of the frames, each filling the canvas.
+QByteArray webpAnimation(const QList<QImage>& frames);
 // picture in PNG with an eXIf chunk giving orientation, stored turned back by it.
 QByteArray pngWithOrientation(const QImage& picture, int orientation);
 
