@@ -90,9 +90,10 @@ void BM_ComposeKindCommand(benchmark::State& state) {
   const QString out = folder().path() + "/out";
   QString command = QString("vipsthumbnail -s 997x747 '%1' -o '%2.jpg'").arg(in, out);
   if (state.range(1) == 1) {  // the kind's own decoder
+    // Each writes the cheapest form it has, so that the time is its decode's.
     static constexpr const char* kOwn[] = {
-        "heif-convert -q 90 '%1' '%2.png'", "heif-convert -q 90 '%1' '%2.png'",
-        "dwebp -quiet '%1' -o '%2.png'", "", "djxl '%1' '%2.ppm' --quiet"};
+        "heif-convert '%1' '%2.y4m'", "heif-convert '%1' '%2.y4m'",
+        "dwebp -quiet '%1' -pam -o '%2.pam'", "", "djxl '%1' '%2.ppm' --quiet"};
     if (!*kOwn[kind]) {
       state.SkipWithError("no decoder of its own");
       return;

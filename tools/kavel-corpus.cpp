@@ -65,6 +65,7 @@ void writeSeeds(const QString& folder) {
       {"claims-huge.jxl", corpus::jxlClaiming({19999, 12000})},
       {"lossless.webp", corpus::webpBytes(clear)},
       {"lossy-exif.webp", corpus::webpWithOrientation(small, 6)},
+      {"moving.webp", corpus::webpAnimation({clear, small})},
       {"claims-huge.webp", corpus::webpClaiming({16000, 16000})},
       {"small.tif", corpus::tiffBytes(small, 5)},
       {"claims-huge.tif", corpus::tiffClaiming({19999, 12000})},

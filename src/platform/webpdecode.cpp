@@ -64,7 +64,8 @@ QImage firstFrame(const QByteArray& bytes) {
   uint8_t* canvas = nullptr;
   int timestamp = 0;
   QImage image;
-  if (WebPAnimDecoderGetInfo(decoder, &info) && WebPAnimDecoderGetNext(decoder, &canvas, &timestamp))
+  if (WebPAnimDecoderGetInfo(decoder, &info) &&
+      WebPAnimDecoderGetNext(decoder, &canvas, &timestamp))
     image = QImage(canvas, int(info.canvas_width), int(info.canvas_height),
                    QImage::Format_RGBA8888_Premultiplied)
                 .copy();

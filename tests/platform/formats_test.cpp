@@ -7,6 +7,7 @@
 
 #include "corpus/codecs.h"
 #include "corpus/corpus.h"
+#include "platform/filenames.h"
 #include "platform/pictureloader.h"
 #include "support/fixtures.h"
 
@@ -158,5 +159,38 @@ TEST(PictureKinds, CutFilesShowNothingOfAnotherPicture) {
     fixtures::writeAll(cut,
                        kind.bytes.left(3));  // cut inside the header (a JPEG XL one is a few bytes)
     EXPECT_FALSE(probePicture(cut).readable);
+  }
+}
+
+// The hostile corpus the end-to-end run steps through, loaded as the slide loads it: each
+// picture that shows is its colour, each unreadable file is refused, and no damaged one shows
+// any picture's colour.
+TEST(HostileCorpus, EachFileLoadsAsItsEntrySays) {
+  const fixtures::ScratchDir dir;
+  const QList<corpus::Entry> entries =
+      corpus::makeHostile(dir.path() + "/pictures", dir.path() + "/outside");
+  QList<QRgb> colours;
+  for (const corpus::Entry& e : entries)
+    if (e.expect == corpus::Expect::Shows) colours << e.colour;
+  for (const corpus::Entry& e : entries) {
+    if (e.expect == corpus::Expect::Unlisted) continue;
+    const QString path = dir.path() + "/pictures/" + decodedFileName(e.name);
+    SCOPED_TRACE(path.toStdString());
+    const QImage image = loadPicture(path, {200, 150});
+    const QRgb centre = image.isNull() ? 0 : image.pixel(image.width() / 2, image.height() / 2);
+    switch (e.expect) {
+      case corpus::Expect::Shows:
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(near(centre, e.colour, 14));
+        break;
+      case corpus::Expect::Unreadable:
+        EXPECT_TRUE(image.isNull());
+        break;
+      case corpus::Expect::Partial:
+        for (QRgb colour : colours) EXPECT_TRUE(image.isNull() || !near(centre, colour, 14));
+        break;
+      case corpus::Expect::Unlisted:
+        break;
+    }
   }
 }
