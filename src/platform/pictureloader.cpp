@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/orientation.h"
 #include "platform/picturedecoder.h"
+#include "platform/pngchunks.h"
 #include "platform/regularfile.h"
 
 namespace {
@@ -153,6 +154,10 @@ bool padCutBitmap(QIODevice& file, QBuffer& padded) {
 }
 
 QImage loadWithQt(const QString& path, QIODevice& file, QSize target) {
+  if (!pngChunksWithinLimit(file)) {
+    refused(path, "PNG metadata chunk beyond the limit");
+    return {};
+  }
   const QImageIOHandler::Transformations container = containerExifTransformation(file);
   QBuffer padded;
   QImageReader reader(padCutBitmap(file, padded) ? static_cast<QIODevice*>(&padded) : &file);
@@ -286,6 +291,10 @@ PictureInfo probePicture(const QString& path) {
         allowedCodecHeader(path, *codec, *file, kCodecDecodeBudget);
     if (!header) return {};
     return {true, header->size};
+  }
+  if (!pngChunksWithinLimit(*file)) {
+    refused(path, "PNG metadata chunk beyond the limit");
+    return {};
   }
   const QImageIOHandler::Transformations container = containerExifTransformation(*file);
   QImageReader reader(file.get());

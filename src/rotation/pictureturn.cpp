@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/orientation.h"
 #include "platform/pictureloader.h"
+#include "platform/pngchunks.h"
 #include "platform/regularfile.h"
 #include "platform/wholefile.h"
 #include "rotation/quarterturn.h"
@@ -160,6 +161,10 @@ TurnResult turnInOwnFormat(const TurnRequest& request, PictureKind kind, TurnRes
     return result;
   }
   const QByteArray format = kind == PictureKind::Png ? "png" : "tiff";
+  if (!pngChunksWithinLimit(*file)) {
+    result.outcome = TurnOutcome::Damaged;
+    return result;
+  }
   // Qt's reader knows a TIFF's orientation tag but not a PNG's EXIF chunk.
   const QImageIOHandler::Transformations exif = containerExifTransformation(*file);
   QImageReader reader(file.get(), format);

@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "corpus/codecs.h"
 #include "corpus/corpus.h"
@@ -111,7 +112,11 @@ TEST(PictureKinds, BombsAreRefusedFromTheirHeader) {
     QByteArray bytes;
     const char* why;
   };
+  // A PNG whose EXIF chunk claims a gigabyte, which libpng would allocate before reading it.
+  QByteArray exifGigabyte = corpus::pngWithOrientation(corpus::markedPicture({16, 24}, kColour), 6);
+  qToBigEndian(quint32(0x4000001A), exifGigabyte.data() + exifGigabyte.indexOf("eXIf") - 4);
   const Bomb bombs[] = {
+      {"exif-gigabyte.png", exifGigabyte, "PNG metadata chunk beyond the limit"},
       {"huge.heic", corpus::heifClaiming({19999, 12999}, HeifCodec::Hevc), "size out of bounds"},
       {"budget.heic", corpus::heifClaiming({9000, 7000}, HeifCodec::Hevc), "memory budget"},
       {"huge.avif", corpus::heifClaiming({20001, 100}, HeifCodec::Av1), "size out of bounds"},
