@@ -1,8 +1,10 @@
 // Writing the slide page and the blank page, the random pick of a transition, and driving
 // the slide's page view.
+#include "core/colourvalue.h"
 #include "platform/log.h"
 #include "platform/pagetext.h"
 #include "platform/wholefile.h"
+#include "slide/captioncolour.h"
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 
@@ -109,12 +111,19 @@ void Slide::ShowPictureAt(int index) {
   State& s = state_;
   ListPictures();
   s.PictureCount = int(pictureFiles.size());
-  if (pictureFiles.isEmpty()) return ShowBlankPage();
+  if (pictureFiles.isEmpty()) return ShowNoPicturesPage();
   if (index < 0 || index >= pictureFiles.size()) index = 0;
   s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles[index]);
   LoadAndCompose(s.CurrentPicturePath);
   ShowComposedSlide();  // the page is not rewritten: it keeps the effect it was written with
   PrepareAround(index);
+}
+
+void Slide::ShowNoPicturesPage() {
+  ShowBlankPage();
+  const QColor back = colourOrWhite(state_.SurroundColour);
+  view_.showSlideNote(noPicturesLine(), back,
+                      colourFromValue(captionTextColour(valueFromColour(back))));
 }
 
 void Slide::ShowBlankPage() {
