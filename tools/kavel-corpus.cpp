@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "corpus/codecs.h"
 #include "corpus/corpus.h"
 #include "settings/factorydefaults.h"
 #include "settings/linefmt.h"
@@ -35,6 +36,9 @@ void writeSeeds(const QString& folder) {
   corpus::writeRaw(settings, "DirInUse.txt", textLine("/home/ann/my pictures, 2024"));
   corpus::writeRaw(settings, "odd-lines.txt", "\xEF\xBB\xBF 5\r 7 \n\n True \r\n99999999999");
 
+  const QImage small = corpus::markedPicture({24, 16}, corpus::paletteColour(10));
+  QImage clear = small.convertToFormat(QImage::Format_ARGB32);
+  clear.setPixel(3, 3, qRgba(0, 0, 0, 0));
   const std::pair<const char*, QByteArray> seeds[] = {
       {"baseline.jpg", corpus::jpegBytes({24, 16}, corpus::paletteColour(0), false)},
       {"progressive.jpg", corpus::jpegBytes({24, 16}, corpus::paletteColour(1), true)},
@@ -51,6 +55,21 @@ void writeSeeds(const QString& folder) {
       {"sixteen.bmp", corpus::bmpBytes({12, 8}, corpus::paletteColour(8), {16})},
       {"old-header.bmp", corpus::bmpBytes({12, 8}, corpus::paletteColour(9), {24, 0, 0, true})},
       {"claims-huge.bmp", corpus::bmpClaiming({19999, 12000}, {8, false, true})},
+      {"small.heic", corpus::heifBytes(small, corpus::HeifCodec::Hevc, 6)},
+      {"clear.heic", corpus::heifBytes(clear, corpus::HeifCodec::Hevc)},
+      {"small.avif", corpus::heifBytes(small, corpus::HeifCodec::Av1, 3)},
+      {"claims-huge.heic", corpus::heifClaiming({19999, 12000}, corpus::HeifCodec::Hevc)},
+      {"claims-budget.avif", corpus::heifClaiming({9000, 7000}, corpus::HeifCodec::Av1)},
+      {"small.jxl", corpus::jxlBytes(small, 8)},
+      {"clear.jxl", corpus::jxlBytes(clear)},
+      {"claims-huge.jxl", corpus::jxlClaiming({19999, 12000})},
+      {"lossless.webp", corpus::webpBytes(clear)},
+      {"lossy-exif.webp", corpus::webpWithOrientation(small, 6)},
+      {"moving.webp", corpus::webpAnimation({clear, small})},
+      {"claims-huge.webp", corpus::webpClaiming({16000, 16000})},
+      {"small.tif", corpus::tiffBytes(small, 5)},
+      {"claims-huge.tif", corpus::tiffClaiming({19999, 12000})},
+      {"exif.png", corpus::pngWithOrientation(small, 6)},
   };
   for (const auto& [name, bytes] : seeds) corpus::writeRaw(pictures, name, bytes);
 }

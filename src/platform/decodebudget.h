@@ -17,6 +17,12 @@ inline constexpr qint64 kWholeDecodeBudget = 128LL * 1024 * 1024;
 // photo and keeps the program under 400 MB on a full-HD screen.
 inline constexpr qint64 kJpegBufferBudget = 256LL * 1024 * 1024;
 
+// HEIC, AVIF and JPEG XL are decoded whole by their codecs (libheif has no reduced decode for
+// HEVC or AV1), with the codec's working memory on top of the RGBA: held to what a turn may
+// take, which keeps the program under 400 MB on a full-HD screen. That is about 20 megapixels
+// of HEIC or AVIF and 40 of JPEG XL.
+inline constexpr qint64 kCodecDecodeBudget = 320LL * 1024 * 1024;
+
 // Turning a picture for good needs it whole, at full size: a deliberate act on one picture,
 // held to the size guard's worst ordinary case of about 130 megapixels.
 inline constexpr qint64 kFullSizeDecodeBudget = 512LL * 1024 * 1024;

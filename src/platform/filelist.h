@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-// The pattern of the picture list: "*.bmp;*.jpg;*.gif", with ".jpeg" counted as a JPEG.
-inline constexpr char kPictureListPattern[] = "*.bmp;*.jpg;*.jpeg;*.gif";
+// The pattern of the picture list: BMP, JPEG and GIF, and every other kind a Linux folder holds
+// pictures in (PNG, WebP, TIFF, HEIC/HEIF, AVIF, JPEG XL). The content, not the name, decides
+// how a file is read.
+inline constexpr char kPictureListPattern[] =
+    "*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.webp;*.tif;*.tiff;*.heic;*.heif;*.avif;*.jxl";
 
 // Natural order: case-insensitive, runs of digits compared by value, ties by exact name.
 bool naturalLess(const QString& a, const QString& b);
@@ -15,7 +18,7 @@ bool naturalLess(const QString& a, const QString& b);
 // pattern is "*.*" (every file), "*.txt" and the like, or several joined with ";".
 QStringList listFolder(const QString& folder, const QString& pattern);
 
-// The picture list: "*.bmp;*.jpg;*.gif", with ".jpeg" counted as a JPEG.
+// The picture list: the files kPictureListPattern matches.
 QStringList listPictures(const QString& folder);
 // Whether listPictures would list a file of this name.
 bool isPictureName(const QString& name);

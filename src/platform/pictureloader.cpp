@@ -6,11 +6,14 @@
 #include <mutex>
 
 #include "platform/bmplayout.h"
+#include "platform/containerexif.h"
 #include "platform/decodebudget.h"
 #include "platform/filenames.h"
 #include "platform/jpegdecode.h"
 #include "platform/log.h"
 #include "platform/orientation.h"
+#include "platform/picturedecoder.h"
+#include "platform/pngchunks.h"
 #include "platform/regularfile.h"
 
 namespace {
@@ -20,9 +23,19 @@ bool startsLikeJpeg(QIODevice& file) {
   return file.seek(0) && jpeg;
 }
 
+// The orientation is applied by hand after the read: Qt's reader knows a TIFF's, but not the
+// EXIF block of a PNG or WebP.
 void prepareReader(QImageReader& reader) {
   reader.setDecideFormatFromContent(true);
-  reader.setAutoTransform(true);
+  reader.setAutoTransform(false);
+}
+
+// The turn a picture Qt reads needs: its reader's own, or else the one its EXIF chunk gives
+// (container, read from the file before the reader was made).
+QImageIOHandler::Transformations transformationOf(QImageReader& reader,
+                                                  QImageIOHandler::Transformations container) {
+  const QImageIOHandler::Transformations own = reader.transformation();
+  return own != QImageIOHandler::TransformationNone ? own : container;
 }
 
 // Qt refuses to decode a picture larger than its allocation limit (128 MB), a limit for the
@@ -85,9 +98,9 @@ QSize storedSize(QImageReader& reader) {
   return size;
 }
 
-QSize uprightSize(QImageReader& reader) {
+QSize uprightSize(QImageReader& reader, QImageIOHandler::Transformations t) {
   const QSize size = storedSize(reader);
-  return size.isValid() ? uprightSize(size, reader.transformation()) : size;
+  return size.isValid() ? uprightSize(size, t) : size;
 }
 
 // Whether a picture of upright size full is shown reduced to target.
@@ -141,15 +154,21 @@ bool padCutBitmap(QIODevice& file, QBuffer& padded) {
 }
 
 QImage loadWithQt(const QString& path, QIODevice& file, QSize target) {
+  if (!pngChunksWithinLimit(file)) {
+    refused(path, "PNG metadata chunk beyond the limit");
+    return {};
+  }
+  const QImageIOHandler::Transformations container = containerExifTransformation(file);
   QBuffer padded;
   QImageReader reader(padCutBitmap(file, padded) ? static_cast<QIODevice*>(&padded) : &file);
   prepareReader(reader);
-  const QSize full = uprightSize(reader);
+  const QImageIOHandler::Transformations transformation = transformationOf(reader, container);
+  const QSize full = uprightSize(reader, transformation);
   if (!qtDecodeAllowed(path, reader, full)) return {};
   const bool reduce = reduces(full, target);
   if (reduce && reader.supportsOption(QImageIOHandler::ScaledSize)) {
     QSize fileTarget = target;
-    if (turnsSideways(reader.transformation())) fileTarget.transpose();
+    if (turnsSideways(transformation)) fileTarget.transpose();
     reader.setScaledSize(fileTarget);
   }
   // Formats without scaled decoding are read whole, then reduced.
@@ -163,6 +182,7 @@ QImage loadWithQt(const QString& path, QIODevice& file, QSize target) {
     qCWarning(lcKavel) << "cannot decode picture" << displayPath(path) << reader.errorString();
     return {};
   }
+  image = applyTransformation(std::move(image), transformation);
   if (reduce && image.size() != target)
     image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return image;
@@ -204,6 +224,48 @@ std::optional<JpegHeader> allowedJpegHeader(const QString& path, QIODevice& file
   return header;
 }
 
+// The decoder of a kind read by its own codec library; none for JPEG and Qt's kinds.
+const PictureDecoder* codecOf(QIODevice& file) {
+  const QByteArray head = file.peek(kCodecSniffBytes);
+  return file.seek(0) ? codecDecoderFor(head) : nullptr;
+}
+
+// The header of a picture its codec may decode: sensible size, decode within the budget.
+std::optional<CodecHeader> allowedCodecHeader(const QString& path, const PictureDecoder& codec,
+                                              QIODevice& file, qint64 budget) {
+  std::optional<CodecHeader> header = codec.readHeader(file);
+  if (!header) {
+    qCWarning(lcKavel) << "cannot read" << codec.name << "header" << displayPath(path);
+    return std::nullopt;
+  }
+  if (!pictureSizeAcceptable(header->size)) {
+    refused(path, "size out of bounds");
+    return std::nullopt;
+  }
+  if (header->decodeBytes > budget) {
+    refused(path, "decode beyond the memory budget");
+    return std::nullopt;
+  }
+  return header;
+}
+
+// The codec decodes from the same open file its header was read from, taking turns with other
+// large decodes, and the picture is reduced while the turn is still held (the whole decode is).
+QImage loadWithCodec(const QString& path, const PictureDecoder& codec, QIODevice& file,
+                     QSize target, bool twoThreads, qint64 budget) {
+  const std::optional<CodecHeader> header = allowedCodecHeader(path, codec, file, budget);
+  if (!header) return {};
+  const LargeDecodeTurn turn(header->decodeBytes);
+  QImage image = codec.decode(file, *header, target, twoThreads);
+  if (image.isNull()) {
+    qCWarning(lcKavel) << "cannot decode" << codec.name << "picture" << displayPath(path);
+    return {};
+  }
+  if (reduces(header->size, target) && image.size() != target)
+    image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return image;
+}
+
 std::unique_ptr<QFile> openPicture(const QString& path) {
   return openRegularFile(path, QIODevice::Unbuffered);
 }
@@ -224,9 +286,20 @@ PictureInfo probePicture(const QString& path) {
     if (!header || !jpegDecodeAllowed(path, *header)) return {};
     return {true, uprightSize(header->size, header->transformation)};
   }
+  if (const PictureDecoder* codec = codecOf(*file)) {
+    const std::optional<CodecHeader> header =
+        allowedCodecHeader(path, *codec, *file, kCodecDecodeBudget);
+    if (!header) return {};
+    return {true, header->size};
+  }
+  if (!pngChunksWithinLimit(*file)) {
+    refused(path, "PNG metadata chunk beyond the limit");
+    return {};
+  }
+  const QImageIOHandler::Transformations container = containerExifTransformation(*file);
   QImageReader reader(file.get());
   prepareReader(reader);
-  const QSize size = uprightSize(reader);
+  const QSize size = uprightSize(reader, transformationOf(reader, container));
   if (!qtDecodeAllowed(path, reader, size)) return {};
   return {true, size};
 }
@@ -246,6 +319,9 @@ QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
     // Our own reader at full scale, not Qt's: it holds the scans and the reading in bounds.
     return loadWholeJpeg(path, *header, kWholeDecodeBudget);
   }
+  if (const PictureDecoder* codec = codecOf(*file))
+    return loadWithCodec(path, *codec, *file, target, threads == DecodeThreads::UpToTwo,
+                         kCodecDecodeBudget);
   return loadWithQt(path, *file, target);
 }
 
@@ -265,6 +341,8 @@ QImage loadFullPicture(const QString& path) {
     }
     return loadWholeJpeg(path, *header, kFullSizeDecodeBudget);
   }
+  if (const PictureDecoder* codec = codecOf(*file))
+    return loadWithCodec(path, *codec, *file, QSize(), false, kFullSizeDecodeBudget);
   const GuardSizedAllocations whileReading;
   return loadWithQt(path, *file, QSize());
 }

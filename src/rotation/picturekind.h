@@ -1,19 +1,9 @@
 #pragma once
-// What kind of picture a file holds, told from its first bytes whatever its name says, and
-// how each kind is turned.
+// How each kind of picture is turned.
 
 #include <QByteArrayView>
-#include <QString>
 
-enum class PictureKind { Unknown, Jpeg, Png, Tiff, Bmp, Gif, Heic, Heif, Avif, WebP, JpegXl };
-
-// The first bytes needed to tell every kind apart.
-inline constexpr int kPictureKindBytes = 64;
-
-PictureKind pictureKindOf(QByteArrayView head);
-
-// The kind's name in a message ("HEIC", "JPEG XL").
-QString pictureKindName(PictureKind kind);
+#include "platform/picturekind.h"
 
 enum class TurnWay {
   Lossless,   // a JPEG: its blocks are moved, or re-encoded at the quality chosen

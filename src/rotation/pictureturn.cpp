@@ -9,11 +9,14 @@
 #include <memory>
 
 #include "platform/bmplayout.h"
+#include "platform/containerexif.h"
 #include "platform/filenames.h"
 #include "platform/jpegencode.h"
 #include "platform/jpegturn.h"
 #include "platform/log.h"
+#include "platform/orientation.h"
 #include "platform/pictureloader.h"
+#include "platform/pngchunks.h"
 #include "platform/regularfile.h"
 #include "platform/wholefile.h"
 #include "rotation/quarterturn.h"
@@ -158,6 +161,12 @@ TurnResult turnInOwnFormat(const TurnRequest& request, PictureKind kind, TurnRes
     return result;
   }
   const QByteArray format = kind == PictureKind::Png ? "png" : "tiff";
+  if (!pngChunksWithinLimit(*file)) {
+    result.outcome = TurnOutcome::Damaged;
+    return result;
+  }
+  // Qt's reader knows a TIFF's orientation tag but not a PNG's EXIF chunk.
+  const QImageIOHandler::Transformations exif = containerExifTransformation(*file);
   QImageReader reader(file.get(), format);
   reader.setAutoTransform(true);  // turned from the picture as shown; written with no tag
   if (reader.imageCount() > 1) {
@@ -176,6 +185,8 @@ TurnResult turnInOwnFormat(const TurnRequest& request, PictureKind kind, TurnRes
     qCWarning(lcKavel) << "cannot read" << displayPath(request.path) << reader.errorString();
     return result;
   }
+  if (reader.transformation() == QImageIOHandler::TransformationNone)
+    picture = applyTransformation(std::move(picture), exif);
   if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB)
     picture.convertTo(QImage::Format_Indexed8);  // the same pixels, in a depth that turns
   QImage turned = quarterTurn(picture, request.clockwise ? 90 : -90);

@@ -81,8 +81,12 @@ ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
   switch (plan.mode) {
     case NaturalMode::HandOverToFitted:
       return composeFittedSlide(path, info, look);
-    case NaturalMode::CopyFile:  // the page shows the picture itself, at its own size
-      return {info, loadPicture(path), true};
+    case NaturalMode::CopyFile: {  // the page shows the picture itself, at its own size
+      QImage picture = loadPicture(path);
+      if (!picture.hasAlphaChannel()) return {info, std::move(picture), true};
+      // A copy would show its transparent parts on the page's white, not on the surround.
+      return {info, drawOn(surroundCanvas(areaTwips, surround, ratio), {0, 0}, picture), false};
+    }
     case NaturalMode::Centre:
       break;
   }

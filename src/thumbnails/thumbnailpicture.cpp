@@ -60,8 +60,13 @@ std::vector<ThumbnailPicture> decodeThumbnailPictures(const QStringList& paths, 
 Thumbnail composeThumbnail(const ThumbnailPicture& picture) {
   if (!picture.readable || picture.image.isNull()) return {whiteBox(), false};
   const QSize twips = picture.size * kTwipsPerPixel;
-  if (!makesCachedThumbnail(twips)) return {exactly(picture.image, thumbnailBoxPixels()), false};
   QImage box = whiteBox();
+  if (!makesCachedThumbnail(twips)) {
+    QImage stretched = exactly(picture.image, thumbnailBoxPixels());
+    if (!stretched.hasAlphaChannel()) return {std::move(stretched), false};
+    QPainter(&box).drawImage(0, 0, stretched);  // transparent parts on white
+    return {std::move(box), false};
+  }
   QPainter painter(&box);
   painter.drawImage(thumbnailPictureRectPixels(twips), picture.image);  // cut off at the box
   painter.end();

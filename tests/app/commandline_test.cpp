@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/startpoint.h"
+#include "platform/filelist.h"
 #include "support/fixtures.h"
 
 TEST(CommandLine, AnswersRefusesOrOpens) {
@@ -85,6 +86,19 @@ TEST(StartPoint, FolderAndFirstPicture) {
     const StartPoint start = chooseStartPoint("/settings/choice", c.request, list);
     EXPECT_EQ(start.folder, c.folder) << c.request.path.toStdString();
     EXPECT_EQ(start.index, c.index) << c.request.path.toStdString();
+  }
+}
+
+// A picture of any kind the list takes is where the show starts.
+TEST(StartPoint, StartsAtAPictureOfEveryKind) {
+  QTemporaryDir dir;
+  const QStringList names{"a.jpg", "b.HEIC", "c.avif", "d.jxl", "shot.png", "t.tiff", "w.webp"};
+  for (const QString& name : names) fixtures::writeAll(dir.path() + "/" + name, "x");
+  for (int i = 0; i < names.size(); ++i) {
+    const StartPoint start =
+        chooseStartPoint("/settings/choice", {dir.path() + "/" + names[i], false}, listPictures);
+    EXPECT_EQ(start.folder, dir.path());
+    EXPECT_EQ(start.index, i) << names[i].toStdString();
   }
 }
 

@@ -14,16 +14,18 @@ using fixtures::savePicture;
 TEST(FileList, NaturalOrderPatternsAndHiddenFiles) {
   QTemporaryDir dir;
   for (const char* name : {"img10.jpg", "img2.JPG", "Img1.bmp", "a.gif", "b.jpeg", ".hidden.jpg",
-                           "notes.txt", "photo.png", "noext"})
+                           "notes.txt", "photo.png", "noext", "c.WebP", "d.tif", "e.TIFF", "f.heic",
+                           "g.HEIF", "h.avif", "i.jxl", "j.png.txt", "k.jxl.part"})
     fixtures::writeAll(dir.path() + "/" + name, "x");
   QDir(dir.path()).mkdir("folder.jpg");
   // A pipe named like a picture would hang whoever opened it; a broken link has no picture.
   ASSERT_EQ(mkfifo(QFile::encodeName(dir.path() + "/pipe.jpg").constData(), 0600), 0);
   QFile::link(dir.path() + "/missing.jpg", dir.path() + "/broken.jpg");
   EXPECT_EQ(listPictures(dir.path()),
-            (QStringList{"a.gif", "b.jpeg", "Img1.bmp", "img2.JPG", "img10.jpg"}));
-  EXPECT_EQ(listFolder(dir.path(), "*.txt"), QStringList{"notes.txt"});
-  EXPECT_EQ(listFolder(dir.path(), "*.*").size(), 8);
+            (QStringList{"a.gif", "b.jpeg", "c.WebP", "d.tif", "e.TIFF", "f.heic", "g.HEIF",
+                         "h.avif", "i.jxl", "Img1.bmp", "img2.JPG", "img10.jpg", "photo.png"}));
+  EXPECT_EQ(listFolder(dir.path(), "*.txt"), (QStringList{"j.png.txt", "notes.txt"}));
+  EXPECT_EQ(listFolder(dir.path(), "*.*").size(), 17);
   EXPECT_TRUE(listFolder(dir.path() + "/missing", "*.*").isEmpty());
   EXPECT_TRUE(listFolder(QString(), "*.*").isEmpty());
 }

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "corpus/codecs.h"
 #include "corpus/corpus.h"
 #include "gif.h"
 #include "photofixture.h"
@@ -100,6 +101,20 @@ TEST(OwnFormatTurn, PngAndTiffKeepEveryPixelTheirDepthAndTheirText) {
       EXPECT_EQ(after.text("Title"), "Harbour at dusk");
     }
   }
+}
+
+// A PNG a camera or phone stored turned, with an EXIF chunk that brings it upright, is turned
+// from the picture as shown: written upright and turned, with no chunk left to turn it again.
+TEST(OwnFormatTurn, APngTurnsFromThePictureItsExifShows) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/camera.png";
+  const QImage shown = colourBlocks({64, 48});
+  writeAll(path, corpus::pngWithOrientation(shown, 6));
+  const TurnResult result = turnPicture({path, true, std::nullopt, false});
+  ASSERT_EQ(result.outcome, TurnOutcome::Turned);
+  EXPECT_FALSE(readAll(path).contains("eXIf"));
+  expectTurnedExactly(shown.convertToFormat(QImage::Format_RGB32),
+                      QImage(path).convertToFormat(QImage::Format_RGB32), true);
 }
 
 // Nothing written or removed, and the reason known for the message.

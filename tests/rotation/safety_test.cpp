@@ -12,6 +12,7 @@
 #include <csignal>
 #include <random>
 
+#include "corpus/codecs.h"
 #include "corpus/corpus.h"
 #include "gif.h"
 #include "platform/filenames.h"
@@ -192,6 +193,34 @@ TEST(RotationSafety, APictureThatCannotBeTurnedSaysWhyAndLeavesEverythingAsItWas
   EXPECT_EQ(p.state.CurrentPicturePath, shown);
   EXPECT_TRUE(f.index().isVisible());
   QFile::setPermissions(f.path("e-locked.bmp"), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The kinds Kavel shows but does not write are left byte for byte as they were, and the user
+// is told why: turning them would mean a loss of quality or another format.
+TEST(RotationSafety, KindsThatAreNotWrittenAreLeftAsTheyWere) {
+  RotationFixture f;
+  const QImage picture = corpus::markedPicture({96, 64}, qRgb(30, 160, 90));
+  fixtures::writeAll(f.path("a-phone.heic"), corpus::heifBytes(picture, corpus::HeifCodec::Hevc));
+  fixtures::writeAll(f.path("b-still.avif"), corpus::heifBytes(picture, corpus::HeifCodec::Av1));
+  fixtures::writeAll(f.path("c-modern.jxl"), corpus::jxlBytes(picture));
+  fixtures::writeAll(f.path("d-web.webp"), corpus::webpBytes(picture));
+  Program& p = f.start();
+  const auto before = fixtures::folderContents(f.programFolder);
+  const QString shown = p.state.CurrentPicturePath;
+  f.rotateMode(true);
+  for (int slot = 1; slot <= 4; ++slot) f.clickThumbnail(slot);
+  EXPECT_EQ(fixtures::folderContents(f.programFolder), before);
+  auto told = [](const char* name, const char* kind) {
+    return Message{MessageIcon::Information, "Cannot Rotate",
+                   QString("Kavel can turn JPEG, PNG, TIFF, BMP and GIF pictures; %1 is %2 "
+                           "picture and was left as it was.")
+                       .arg(name, kind)};
+  };
+  EXPECT_EQ(
+      f.platform.messages,
+      (std::vector<Message>{told("a-phone.heic", "a HEIC"), told("b-still.avif", "an AVIF"),
+                            told("c-modern.jxl", "a JPEG XL"), told("d-web.webp", "a WebP")}));
+  EXPECT_EQ(p.state.CurrentPicturePath, shown);
 }
 
 TEST(RotationSafety, AJpegAlreadyBearingTheNewNameIsNeverOverwritten) {

@@ -4,11 +4,13 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "corpus/codecs.h"
 #include "slide/captioncolour.h"
 #include "slide/pagetemplates.h"
 #include "support/enumnames.h"
 #include "support/fixtures.h"
 #include "support/fulldisk.h"
+#include "thumbnails/thumbnailpicture.h"
 
 using fixtures::ProgramFixture;
 using fixtures::savePicture;
@@ -376,4 +378,47 @@ TEST(PageWriter, AFullTmpfsDataFolderShowsTheNewSlideFromMemory) {
   EXPECT_TRUE(
       sameColour(f.program->mainWindow->slideView->currentFrame().pixel(386, 286), Qt::green));
   EXPECT_FALSE(QFileInfo::exists(f.program->paths.slidePage()));
+}
+
+// Transparent parts of a picture lie on the surround colour, whether the picture is fitted to
+// the slide or as large as its area (where an opaque one is copied as it is), and on white in
+// its thumbnail; half-transparent ones blend with it.
+TEST(Composer, TransparencyLiesOnTheSurroundColour) {
+  SlideFixture f;
+  f.state().SurroundColour = 0xFF0000;  // blue
+  const QSize area(776, 572);
+  QImage picture(area, QImage::Format_ARGB32);
+  picture.fill(qRgba(255, 0, 0, 255));
+  for (int y = 0; y < area.height(); ++y)
+    for (int x = 0; x < area.width() / 2; ++x)
+      picture.setPixel(x, y, x < area.width() / 4 ? qRgba(0, 0, 0, 0) : qRgba(255, 0, 0, 128));
+  struct Kind {
+    const char* name;
+    QByteArray bytes;
+  };
+  const Kind kinds[] = {
+      {"clear.png", corpus::pngOf(picture)},
+      {"clear.webp", corpus::webpBytes(picture)},
+      {"clear.heic", corpus::heifBytes(picture, corpus::HeifCodec::Hevc)},
+      {"clear.jxl", corpus::jxlBytes(picture)},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const QString path = f.programFolder + "/" + kind.name;
+    fixtures::writeAll(path, kind.bytes);
+    for (int stretch : {0, 1}) {
+      f.state().StretchPictures = stretch;
+      f.present(path);
+      const QImage bmp = f.slideBitmap();
+      ASSERT_FALSE(bmp.isNull());
+      const int y = bmp.height() / 2;
+      EXPECT_TRUE(sameColour(bmp.pixel(bmp.width() / 8, y), Qt::blue));
+      EXPECT_TRUE(sameColour(bmp.pixel(bmp.width() * 3 / 8, y), QColor(128, 0, 127), 20));
+      EXPECT_TRUE(sameColour(bmp.pixel(bmp.width() * 3 / 4, y), Qt::red));
+    }
+    const Thumbnail thumbnail = composeThumbnail(decodeThumbnailPicture(path));
+    EXPECT_TRUE(sameColour(thumbnail.image.pixel(10, 50), Qt::white));
+    EXPECT_TRUE(sameColour(thumbnail.image.pixel(49, 50), QColor(255, 127, 127), 20));
+    EXPECT_TRUE(sameColour(thumbnail.image.pixel(120, 50), Qt::red));
+  }
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <optional>
 
+#include "corpus/codecs.h"
 #include "corpus/corpus.h"
 
 namespace corpus {
@@ -141,6 +142,51 @@ void addDamaged(Writer& w) {
   w.unreadable("garbage-after-jpeg-start.jpg", QByteArray("\xFF\xD8", 2) + garbage);
 }
 
+// The kinds a Linux folder holds beside BMP, JPEG and GIF, as phones, cameras, scanners and
+// the web make them; their damaged, cut and mislabelled forms, and their bombs.
+void addOtherKinds(Writer& w) {
+  const QSize small(320, 240);
+  QRgb c = w.next();
+  w.shows("screenshot.png", pngWithOrientation(markedPicture(small, c), 1), c);
+  c = w.next();
+  w.shows("camera-turned.png", pngWithOrientation(markedPicture(small, c), 6), c);
+  c = w.next();
+  w.shows("download.webp", webpBytes(markedPicture(small, c), false), c);
+  c = w.next();
+  w.shows("scan.tiff", tiffBytes(markedPicture(small, c), 8), c);
+  c = w.next();
+  w.shows("IMG_0001.HEIC", heifBytes(markedPicture(small, c), HeifCodec::Hevc, 6), c);
+  c = w.next();
+  w.shows("still.avif", heifBytes(markedPicture(small, c), HeifCodec::Av1), c);
+  c = w.next();
+  w.shows("modern.jxl", jxlBytes(markedPicture(small, c), 3), c);
+  c = w.next();
+  w.shows("heic-named.jpg", heifBytes(markedPicture(small, c), HeifCodec::Hevc), c);
+  c = w.next();
+  w.shows("jxl-named.png", jxlBytes(markedPicture(small, c)), c);
+
+  const QImage damaged = markedPicture(QSize(640, 480), paletteColour(55));
+  const std::pair<const char*, QByteArray> cut[] = {
+      {"cut.heic", heifBytes(damaged, HeifCodec::Hevc)},
+      {"cut.avif", heifBytes(damaged, HeifCodec::Av1)},
+      {"cut.jxl", jxlBytes(damaged)},
+      {"cut.webp", webpBytes(damaged, false)},
+      {"cut.tif", tiffBytes(damaged)},
+  };
+  for (const auto& [name, bytes] : cut) w.partial(name, bytes.left(bytes.size() / 2));
+  QByteArray badBox = heifBytes(damaged, HeifCodec::Hevc);
+  badBox.replace(badBox.indexOf("meta") - 4, 4, QByteArray("\xFF\xFF\xFF\xF0", 4));
+  w.unreadable("bad-meta-box.heic", badBox);
+  w.unreadable("text-named.heic", "This is not a picture either.\n");
+
+  w.unreadable("bomb.heic", heifClaiming(QSize(19999, 12000), HeifCodec::Hevc));
+  w.unreadable("bomb-budget.avif", heifClaiming(QSize(9000, 7000), HeifCodec::Av1));
+  w.unreadable("bomb.jxl", jxlClaiming(QSize(19999, 12000)));
+  w.unreadable("bomb-budget.jxl", jxlClaiming(QSize(9000, 7000)));
+  w.unreadable("bomb.webp", webpClaiming(QSize(16384, 16384)));
+  w.unreadable("bomb.tif", tiffClaiming(QSize(19999, 12000)));
+}
+
 void addBombs(Writer& w) {
   w.unreadable("bomb-screen.gif", gifClaiming(QSize(19999, 12000)));
   w.unreadable("bomb-png-named.jpg", pngBomb(QSize(19999, 12000)));
@@ -258,6 +304,7 @@ QList<Entry> makeHostile(const QString& folder, const QString& outside) {
   addMislabelled(w);
   addDamaged(w);
   addBombs(w);
+  addOtherKinds(w);
   addStalls(w);
   addNames(w);
   addSpecialFiles(w, outside);

@@ -1,0 +1,10 @@
+#pragma once
+// HEIC, HEIF and AVIF pictures, through libheif (HEVC through libde265, AV1 through dav1d).
+// Neither codec decodes at a reduced size, so a picture is decoded whole and reduced after,
+// held to the codec budget: about 20 megapixels. libheif applies the container's
+// own turn and mirroring (and cropping) itself; the EXIF orientation a phone writes beside
+// them says the same and is not applied again.
+
+#include "platform/picturedecoder.h"
+
+extern const PictureDecoder kHeifDecoder;

@@ -1,0 +1,150 @@
+#include "platform/jxldecode.h"
+
+#include <jxl/decode.h>
+#include <jxl/thread_parallel_runner.h>
+
+#include <memory>
+
+#include "platform/log.h"
+#include "platform/picturekind.h"
+
+namespace {
+
+// The decoder's working memory on top of the RGBA it writes out: a 12-megapixel lossy picture
+// took 6.8 bytes a pixel over the program's own memory, a lossless one 5.3.
+constexpr qint64 kJxlBytesPerPixel = 8;
+
+// The header is looked for in the first bytes only; a container may hold boxes of metadata
+// before it.
+constexpr qint64 kMaxHeaderBytes = 16LL * 1024 * 1024;
+
+struct DecoderFree {
+  void operator()(JxlDecoder* decoder) const { JxlDecoderDestroy(decoder); }
+};
+struct RunnerFree {
+  void operator()(void* runner) const { JxlThreadParallelRunnerDestroy(runner); }
+};
+
+// Hands the device's bytes to the decoder a block at a time, as it asks for them; at the end
+// of the data (or the limit) it tells the decoder there is no more.
+class DeviceInput {
+ public:
+  static constexpr qint64 kBlock = 256 * 1024;
+  DeviceInput(JxlDecoder* decoder, QIODevice& device, qint64 limit)
+      : decoder_(decoder), device_(device), limit_(limit) {}
+
+  // False when nothing more can come.
+  bool more() {
+    const size_t unread = JxlDecoderReleaseInput(decoder_);
+    if (closed_) return false;
+    bytes_.remove(0, bytes_.size() - qsizetype(unread));
+    const QByteArray block =
+        delivered_ < limit_ ? device_.read(qMin(kBlock, limit_ - delivered_)) : QByteArray();
+    delivered_ += block.size();
+    bytes_ += block;
+    JxlDecoderSetInput(decoder_, reinterpret_cast<const uint8_t*>(bytes_.constData()),
+                       size_t(bytes_.size()));
+    if (block.isEmpty()) {
+      JxlDecoderCloseInput(decoder_);
+      closed_ = true;
+    }
+    return true;
+  }
+
+ private:
+  JxlDecoder* decoder_;
+  QIODevice& device_;
+  qint64 limit_;
+  qint64 delivered_ = 0;
+  QByteArray bytes_;
+  bool closed_ = false;
+};
+
+QSize uprightSize(const JxlBasicInfo& info) {
+  const bool sideways = info.orientation >= JXL_ORIENT_TRANSPOSE;
+  return sideways ? QSize(int(info.ysize), int(info.xsize))
+                  : QSize(int(info.xsize), int(info.ysize));
+}
+
+bool sniffJxl(QByteArrayView head) {
+  return pictureKindOf(head) == PictureKind::JpegXl;
+}
+
+std::optional<CodecHeader> readJxlHeader(QIODevice& device) {
+  if (!device.seek(0)) return std::nullopt;
+  const std::unique_ptr<JxlDecoder, DecoderFree> decoder(JxlDecoderCreate(nullptr));
+  if (!decoder || JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO) != JXL_DEC_SUCCESS)
+    return std::nullopt;
+  DeviceInput input(decoder.get(), device, kMaxHeaderBytes);
+  for (;;) {
+    const JxlDecoderStatus status = JxlDecoderProcessInput(decoder.get());
+    if (status == JXL_DEC_NEED_MORE_INPUT) {
+      if (!input.more()) return std::nullopt;
+      continue;
+    }
+    if (status != JXL_DEC_BASIC_INFO) return std::nullopt;
+    JxlBasicInfo info{};
+    if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS) return std::nullopt;
+    if (info.xsize > uint32_t(INT_MAX) || info.ysize > uint32_t(INT_MAX)) return std::nullopt;
+    CodecHeader header;
+    header.size = uprightSize(info);
+    header.hasAlpha = info.alpha_bits > 0;
+    header.decodeBytes = qint64(info.xsize) * info.ysize * kJxlBytesPerPixel;
+    return header;
+  }
+}
+
+QImage decodeJxl(QIODevice& device, const CodecHeader& header, QSize, bool twoThreads) {
+  if (!device.seek(0)) return {};
+  const std::unique_ptr<JxlDecoder, DecoderFree> decoder(JxlDecoderCreate(nullptr));
+  if (!decoder) return {};
+  std::unique_ptr<void, RunnerFree> runner;
+  if (twoThreads) {
+    runner.reset(JxlThreadParallelRunnerCreate(nullptr, 2));
+    if (runner) JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get());
+  }
+  if (JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) !=
+      JXL_DEC_SUCCESS)
+    return {};
+  const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+  // No more than the picture's data: the file may go on with anything after it.
+  DeviceInput input(decoder.get(), device, device.size());
+  QImage image;
+  for (;;) {
+    const JxlDecoderStatus status = JxlDecoderProcessInput(decoder.get());
+    switch (status) {
+      case JXL_DEC_NEED_MORE_INPUT:
+        if (!input.more()) return {};
+        break;
+      case JXL_DEC_BASIC_INFO: {
+        JxlBasicInfo info{};
+        // The file must still say what its header said.
+        if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS ||
+            uprightSize(info) != header.size)
+          return {};
+        break;
+      }
+      case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
+        image = QImage(header.size, QImage::Format_RGBA8888);
+        size_t needed = 0;
+        if (image.isNull() ||
+            JxlDecoderImageOutBufferSize(decoder.get(), &format, &needed) != JXL_DEC_SUCCESS ||
+            needed != size_t(image.sizeInBytes()) ||
+            JxlDecoderSetImageOutBuffer(decoder.get(), &format, image.bits(), needed) !=
+                JXL_DEC_SUCCESS)
+          return {};
+        break;
+      }
+      case JXL_DEC_FULL_IMAGE:  // the first frame is the picture
+        premultiplyRgba8888(image, header.hasAlpha);
+        return image;
+      default:
+        qCWarning(lcKavel) << "cannot decode JPEG XL picture, status" << int(status);
+        return {};
+    }
+  }
+}
+
+}  // namespace
+
+const PictureDecoder kJxlDecoder{"JPEG XL", sniffJxl, readJxlHeader, decodeJxl};

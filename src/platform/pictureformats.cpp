@@ -1,0 +1,36 @@
+#include <QImage>
+
+#include "platform/heifdecode.h"
+#include "platform/jxldecode.h"
+#include "platform/picturedecoder.h"
+#include "platform/webpdecode.h"
+
+namespace {
+// Qt 6 in Debian 12 has no plug-in for HEIF and JPEG XL: their libraries are called directly.
+// Qt's WebP plug-in decodes whole; libwebp itself decodes at the size shown.
+const PictureDecoder* const kCodecDecoders[] = {&kHeifDecoder, &kJxlDecoder, &kWebpDecoder};
+}  // namespace
+
+const PictureDecoder* codecDecoderFor(QByteArrayView head) {
+  for (const PictureDecoder* decoder : kCodecDecoders)
+    if (decoder->sniff(head)) return decoder;
+  return nullptr;
+}
+
+void premultiplyRgba8888(QImage& image, bool hasAlpha) {
+  if (!hasAlpha) {
+    image.reinterpretAsFormat(QImage::Format_RGBX8888);
+    return;
+  }
+  for (int y = 0; y < image.height(); ++y) {
+    uchar* p = image.scanLine(y);
+    for (int x = 0; x < image.width(); ++x, p += 4) {
+      const int a = p[3];
+      if (a == 255) continue;
+      p[0] = uchar((p[0] * a + 127) / 255);
+      p[1] = uchar((p[1] * a + 127) / 255);
+      p[2] = uchar((p[2] * a + 127) / 255);
+    }
+  }
+  image.reinterpretAsFormat(QImage::Format_RGBA8888_Premultiplied);
+}

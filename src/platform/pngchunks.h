@@ -1,0 +1,14 @@
+#pragma once
+// libpng allocates a chunk of metadata (EXIF, text, a colour profile) as large as its header
+// claims before it reads it, and reads text chunks after the image too: a PNG of a hundred
+// bytes could claim a gigabyte, and a sparse file make it real. Its chunks are walked by their
+// headers first, seeking past their data, and such a file counts as unreadable.
+
+#include <QIODevice>
+
+// No real picture's metadata chunk comes near this.
+inline constexpr quint32 kMaxPngMetadataChunkBytes = 16 * 1024 * 1024;
+
+// From the start of the device, which is left at its start again: whether every chunk but the
+// image data is within the limit. True for a file that is not a PNG.
+bool pngChunksWithinLimit(QIODevice& device);

@@ -1,0 +1,201 @@
+// The kinds beside BMP, JPEG and GIF: PNG, WebP, TIFF, HEIC, AVIF and JPEG XL, each made here
+// by its own library from a picture with a marked corner.
+#include <gtest/gtest.h>
+
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include "corpus/codecs.h"
+#include "corpus/corpus.h"
+#include "platform/filenames.h"
+#include "platform/pictureloader.h"
+#include "support/fixtures.h"
+
+namespace {
+
+using corpus::HeifCodec;
+
+constexpr QRgb kColour = qRgb(40, 140, 220);
+const QSize kShown(160, 120);
+
+struct Kind {
+  const char* name;
+  QByteArray bytes;
+};
+
+// Every kind, most of them stored turned or mirrored with the orientation that brings them
+// upright, as cameras and phones write them.
+std::vector<Kind> everyKind() {
+  const QImage shown = corpus::markedPicture(kShown, kColour);
+  return {
+      {"plain.png", corpus::pngBytes(kShown, kColour)},
+      {"camera-exif.png", corpus::pngWithOrientation(shown, 6)},
+      {"lossless.webp", corpus::webpBytes(shown)},
+      {"lossy-exif.webp", corpus::webpWithOrientation(shown, 8)},
+      // The first frame of an animation, as for a GIF.
+      {"moving.webp",
+       corpus::webpAnimation({shown, corpus::markedPicture(kShown, qRgb(250, 0, 0))})},
+      {"scan.tif", corpus::tiffBytes(shown, 3)},
+      {"phone.heic", corpus::heifBytes(shown, HeifCodec::Hevc, 6)},
+      {"mirrored.heic", corpus::heifBytes(shown, HeifCodec::Hevc, 2)},
+      {"still.avif", corpus::heifBytes(shown, HeifCodec::Av1, 8)},
+      {"modern.jxl", corpus::jxlBytes(shown, 6)},
+      {"transposed.jxl", corpus::jxlBytes(shown, 5)},
+  };
+}
+
+bool near(QRgb a, QRgb b, int tolerance = 24) {
+  return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
+         qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The black corner at the top left, the colour everywhere far from it.
+void expectUpright(const QImage& image) {
+  ASSERT_FALSE(image.isNull());
+  const int w = image.width(), h = image.height();
+  EXPECT_LT(qGray(image.pixel(w / 40, h / 40)), 40) << "top left";
+  for (const QPoint p : {QPoint(w - 1 - w / 40, h / 40), QPoint(w / 40, h - 1 - h / 40),
+                         QPoint(w - 1 - w / 40, h - 1 - h / 40), QPoint(w / 2, h / 2)})
+    EXPECT_TRUE(near(image.pixel(p), kColour)) << p.x() << "," << p.y();
+}
+
+// Collects what the loader logs while it lives.
+class KavelLines {
+ public:
+  KavelLines() : previous_(qInstallMessageHandler(&record)) {
+    lines().clear();
+    QLoggingCategory::setFilterRules("kavel*=true");
+  }
+  ~KavelLines() {
+    qInstallMessageHandler(previous_);
+    QLoggingCategory::setFilterRules(QString());
+  }
+  static QStringList& lines() {
+    static QStringList list;
+    return list;
+  }
+
+ private:
+  static void record(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    if (qstrcmp(context.category, "kavel") == 0) lines() << text;
+  }
+  QtMessageHandler previous_;
+};
+
+}  // namespace
+
+TEST(PictureKinds, EachShowsUprightWholeAndReduced) {
+  QTemporaryDir dir;
+  for (const Kind& kind : everyKind()) {
+    SCOPED_TRACE(kind.name);
+    ASSERT_FALSE(kind.bytes.isEmpty());
+    const QString path = dir.path() + "/" + kind.name;
+    fixtures::writeAll(path, kind.bytes);
+    const PictureInfo info = probePicture(path);
+    ASSERT_TRUE(info.readable);
+    EXPECT_EQ(info.size, kShown);
+    const QImage whole = loadPicture(path);
+    EXPECT_EQ(whole.size(), kShown);
+    expectUpright(whole);
+    const QImage reduced = loadPicture(path, {80, 60}, DecodeThreads::One);
+    EXPECT_EQ(reduced.size(), QSize(80, 60));
+    expectUpright(reduced);
+  }
+}
+
+// A header claiming a size beyond the guard, or a decode beyond the memory budget, is refused
+// before any pixel is decoded: the files hold no pixels, and the log says why.
+TEST(PictureKinds, BombsAreRefusedFromTheirHeader) {
+  struct Bomb {
+    const char* name;
+    QByteArray bytes;
+    const char* why;
+  };
+  // A PNG whose EXIF chunk claims a gigabyte, which libpng would allocate before reading it.
+  QByteArray exifGigabyte = corpus::pngWithOrientation(corpus::markedPicture({16, 24}, kColour), 6);
+  qToBigEndian(quint32(0x4000001A), exifGigabyte.data() + exifGigabyte.indexOf("eXIf") - 4);
+  const Bomb bombs[] = {
+      {"exif-gigabyte.png", exifGigabyte, "PNG metadata chunk beyond the limit"},
+      {"huge.heic", corpus::heifClaiming({19999, 12999}, HeifCodec::Hevc), "size out of bounds"},
+      {"budget.heic", corpus::heifClaiming({9000, 7000}, HeifCodec::Hevc), "memory budget"},
+      {"huge.avif", corpus::heifClaiming({20001, 100}, HeifCodec::Av1), "size out of bounds"},
+      {"budget.avif", corpus::heifClaiming({9000, 7000}, HeifCodec::Av1), "memory budget"},
+      {"huge.jxl", corpus::jxlClaiming({19999, 12999}), "size out of bounds"},
+      {"budget.jxl", corpus::jxlClaiming({9000, 7000}), "memory budget"},
+      {"huge.webp", corpus::webpClaiming({16384, 16384}), "size out of bounds"},
+      {"budget.webp", corpus::webpClaiming({16000, 15000}), "memory budget"},
+      {"huge.tif", corpus::tiffClaiming({19999, 12999}), "size out of bounds"},
+      {"budget.tif", corpus::tiffClaiming({8000, 6000}), "memory budget"},
+  };
+  QTemporaryDir dir;
+  for (const Bomb& bomb : bombs) {
+    SCOPED_TRACE(bomb.name);
+    ASSERT_FALSE(bomb.bytes.isEmpty());
+    const QString path = dir.path() + "/" + bomb.name;
+    fixtures::writeAll(path, bomb.bytes);
+    const KavelLines log;
+    EXPECT_FALSE(probePicture(path).readable);
+    EXPECT_TRUE(loadPicture(path, {97, 61}).isNull());
+    EXPECT_TRUE(log.lines().join('\n').contains(bomb.why)) << log.lines().join('\n').toStdString();
+  }
+}
+
+// A file cut short shows as unreadable or as what it holds, never as memory another picture
+// left behind: one of another colour is decoded just before each.
+TEST(PictureKinds, CutFilesShowNothingOfAnotherPicture) {
+  constexpr QRgb kOther = qRgb(230, 30, 160);
+  QTemporaryDir dir;
+  for (const Kind& kind : everyKind()) {
+    SCOPED_TRACE(kind.name);
+    const QString before = dir.path() + "/before";
+    const QString cut = dir.path() + "/cut-" + kind.name;
+    fixtures::writeAll(before, corpus::pngBytes(kShown, kOther));
+    fixtures::writeAll(cut, kind.bytes.left(kind.bytes.size() * 2 / 3));
+    for (QSize target : {QSize(), QSize(80, 60)}) {
+      ASSERT_FALSE(loadPicture(before, target).isNull());
+      const QImage image = loadPicture(cut, target);
+      if (image.isNull()) continue;
+      int otherPixels = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) otherPixels += near(image.pixel(x, y), kOther, 12);
+      EXPECT_EQ(otherPixels, 0);
+    }
+    fixtures::writeAll(cut,
+                       kind.bytes.left(3));  // cut inside the header (a JPEG XL one is a few bytes)
+    EXPECT_FALSE(probePicture(cut).readable);
+  }
+}
+
+// The hostile corpus the end-to-end run steps through, loaded as the slide loads it: each
+// picture that shows is its colour, each unreadable file is refused, and no damaged one shows
+// any picture's colour.
+TEST(HostileCorpus, EachFileLoadsAsItsEntrySays) {
+  const fixtures::ScratchDir dir;
+  const QList<corpus::Entry> entries =
+      corpus::makeHostile(dir.path() + "/pictures", dir.path() + "/outside");
+  QList<QRgb> colours;
+  for (const corpus::Entry& e : entries)
+    if (e.expect == corpus::Expect::Shows) colours << e.colour;
+  for (const corpus::Entry& e : entries) {
+    if (e.expect == corpus::Expect::Unlisted) continue;
+    const QString path = dir.path() + "/pictures/" + decodedFileName(e.name);
+    SCOPED_TRACE(path.toStdString());
+    const QImage image = loadPicture(path, {200, 150});
+    const QRgb centre = image.isNull() ? 0 : image.pixel(image.width() / 2, image.height() / 2);
+    switch (e.expect) {
+      case corpus::Expect::Shows:
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(near(centre, e.colour, 14));
+        break;
+      case corpus::Expect::Unreadable:
+        EXPECT_TRUE(image.isNull());
+        break;
+      case corpus::Expect::Partial:
+        for (QRgb colour : colours) EXPECT_TRUE(image.isNull() || !near(centre, colour, 14));
+        break;
+      case corpus::Expect::Unlisted:
+        break;
+    }
+  }
+}

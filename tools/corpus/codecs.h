@@ -1,0 +1,48 @@
+#pragma once
+// Pictures of the kinds read by their own codec libraries (HEIC, AVIF, JPEG XL) and by Qt's
+// plug-ins (WebP, TIFF), written by those same libraries from pictures made here, and headers
+// claiming sizes no picture of a few bytes can have.
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRgb>
+#include <QSize>
+
+namespace corpus {
+
+// A flat colour with a black corner at the top left, as every corpus picture.
+QImage markedPicture(QSize size, QRgb colour);
+
+enum class HeifCodec { Hevc, Av1 };
+
+// picture as it shows: the file stores it turned back by orientation (an EXIF value, 1 to 8),
+// with the container's turn and mirroring (irot, imir) that bring it upright again. Lossy
+// at a high quality; with alpha when the picture has it. Empty when the encoder is missing.
+QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation = 1);
+// A small real HEIC or AVIF whose image size property claims the size.
+QByteArray heifClaiming(QSize claimed, HeifCodec codec);
+
+// picture as it shows, stored turned back by orientation with the orientation in its header.
+// Lossless unless asked (so a test can compare pixels), or at a camera's quality.
+QByteArray jxlBytes(const QImage& picture, int orientation = 1, bool lossless = true);
+// The start of a JPEG XL codestream whose size header claims the size, and nothing after.
+QByteArray jxlClaiming(QSize claimed);
+
+QByteArray pngOf(const QImage& picture);
+QByteArray webpBytes(const QImage& picture, bool lossless = true);
+// A lossless WebP header claiming the size (at most 16384 a side), with no pixels behind it.
+QByteArray webpClaiming(QSize claimed);
+// Stored turned back by orientation, with its orientation tag.
+QByteArray tiffBytes(const QImage& picture, int orientation = 1);
+// A TIFF directory claiming the size, one strip of a few bytes.
+QByteArray tiffClaiming(QSize claimed);
+
+// picture in the extended WebP form with an EXIF chunk giving orientation, stored turned back.
+QByteArray webpWithOrientation(const QImage& picture, int orientation);
+// An animated WebP of the frames, each filling the canvas.
+QByteArray webpAnimation(const QList<QImage>& frames);
+// picture in PNG with an eXIf chunk giving orientation, stored turned back by it.
+QByteArray pngWithOrientation(const QImage& picture, int orientation);
+
+}  // namespace corpus
