@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   const QString programFolder = programFolderFor(QCoreApplication::applicationDirPath(), paths);
   QDir().mkpath(programFolder);
   Program program(platform, paths, programFolder, answer.open);
-  if (!program.startup->LoadMainWindow()) return 0;
+  program.startup->LoadMainWindow();
 
   RunIdleLoop(program);
   return 0;

@@ -54,6 +54,7 @@ class MainWindow : public QWidget, public MainView {
                             const QImage& bitmap) override;
   bool slideLoading() const override;
   void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) override;
+  void setSlideBackground(const QColor& colour) override;
   qreal slidePixelRatio() const override;
   void setWaitCursor(bool on) override;
   void showPleaseWait(bool visible) override;

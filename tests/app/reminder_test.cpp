@@ -36,7 +36,7 @@ WhileWaiting startAndAnswer(ProgramFixture& f, bool tick) {
     p.reminderDialog->dontRemindCheck->setChecked(tick);
     p.reminderDialog->okButton->click();
   };
-  EXPECT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   return seen;
 }
 
