@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "core/layout.h"
 #include "platform/artwork.h"
+#include "platform/designstyle.h"
 #include "platform/qtplatform.h"
 
 namespace {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     return RunScreensaverMode(argc, argv, *answer.saver, Paths::fromEnvironment(), answer.open);
 
   QApplication app(argc, argv);
+  useDesignScaleStyle();
   QGuiApplication::setDesktopFileName(layout::kProgramName);  // ties the windows to kavel.desktop
   QApplication::setWindowIcon(programIcon());
   QtPlatform platform;

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 
+#include "platform/designstyle.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  useDesignScaleStyle();  // as the program does
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
