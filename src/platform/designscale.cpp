@@ -1,13 +1,14 @@
 #include "platform/designscale.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
 // Set only through DesignScaleScope, which the program holds from before its first window is
 // built until after its last is gone; like a screen's device pixel ratio it is one value for
-// every window.
-double gDesignScale = 1.0;
+// every window. Workers that size thumbnails and slides read it too.
+std::atomic<double> gDesignScale = 1.0;
 
 constexpr QSize kDesignScreen{800, 600};
 
@@ -18,7 +19,7 @@ bool isDesignScreen(QSize pixels) {
 }  // namespace
 
 double designScale() {
-  return gDesignScale;
+  return gDesignScale.load();
 }
 
 double designScaleFor(QSize screenPixels) {
@@ -28,10 +29,10 @@ double designScaleFor(QSize screenPixels) {
 }
 
 qreal designPoints(qreal points) {
-  return points * gDesignScale;
+  return points * gDesignScale.load();
 }
 
-DesignScaleScope::DesignScaleScope(double scale) : previous_(gDesignScale) {
+DesignScaleScope::DesignScaleScope(double scale) : previous_(gDesignScale.load()) {
   gDesignScale = scale > 0 ? scale : 1.0;
 }
 
