@@ -11,7 +11,7 @@ KAVEL_PACKAGES=(
   clang libclang-rt-14-dev desktop-file-utils dbus-daemon
   dpkg-dev lintian man-db appstream
   fonts-dejavu-core fonts-liberation
-  weston qt6-wayland
+  weston qt6-wayland openbox
 )
 
 kavel_missing_packages() {

@@ -30,6 +30,17 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
   transitionsForm = std::make_unique<TransitionsForm>(transitionsPanel);
   optionsForm = std::make_unique<OptionsForm>(optionsPanel);
 
+  // A child of the slide, so that it is over the slide and under whatever is over the slide;
+  // presses go through to the slide as on any page.
+  slideNote = new QLabel(slideView);
+  slideNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+  slideNote->setAutoFillBackground(true);
+  slideNote->setAlignment(Qt::AlignCenter);
+  slideNote->setWordWrap(true);
+  slideNote->setTextFormat(Qt::PlainText);
+  slideNote->setFont(captionStrip->font());
+  slideNote->hide();
+
   PictureHourGlass = new QLabel("Please wait...", this);
   PictureHourGlass->setAutoFillBackground(true);
   PictureHourGlass->setPalette(QPalette(Qt::white));
@@ -104,14 +115,27 @@ void MainWindow::setCaptionTextColour(const QColor& colour) {
 }
 
 void MainWindow::navigateSlide(const QString& address) {
+  slideNote->hide();
   slideView->Navigate(address);
 }
 void MainWindow::navigateSlideShowing(const QString& address, const QString& bitmapPath,
                                       const QImage& bitmap) {
+  slideNote->hide();
   slideView->Navigate(address, bitmapPath, bitmap);
 }
 void MainWindow::showSlide(const QImage& bitmap, std::optional<PageEffect> effect) {
+  slideNote->hide();
   slideView->Show(bitmap, effect);
+}
+
+void MainWindow::showSlideNote(const QString& text, const QColor& back, const QColor& fore) {
+  QPalette palette = slideNote->palette();
+  palette.setColor(QPalette::Window, back);
+  palette.setColor(QPalette::WindowText, fore);
+  slideNote->setPalette(palette);
+  slideNote->setText(text);
+  slideNote->setGeometry(slideView->rect());
+  slideNote->show();
 }
 
 bool MainWindow::slideLoading() const {

@@ -34,6 +34,7 @@ class MainWindow : public QWidget, public MainView {
   std::unique_ptr<TransitionsForm> transitionsForm;
   std::unique_ptr<OptionsForm> optionsForm;
   QLabel* PictureHourGlass;
+  QLabel* slideNote;  // over the slide, hidden while a page shows
   QTimer mouseTimer;  // the poller's tick
   QTimer TimerForTransitions;
 
@@ -56,6 +57,7 @@ class MainWindow : public QWidget, public MainView {
   void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) override;
   void setSlideBackground(const QColor& colour) override;
   qreal slidePixelRatio() const override;
+  void showSlideNote(const QString& text, const QColor& back, const QColor& fore) override;
   void setWaitCursor(bool on) override;
   void showPleaseWait(bool visible) override;
 

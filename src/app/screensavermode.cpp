@@ -29,7 +29,9 @@ int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const 
   // The program's own folder is only read from: an installed program's may not exist yet.
   const QString programFolder = programFolderFor(QCoreApplication::applicationDirPath(), paths);
   ShowSettings settings = readShowSettings(paths, programFolder);
-  const StartPoint start = chooseStartPoint(settings.folder, opened, listPictures);
+  const StartPoint start =
+      withPicturesFolderFirst(chooseStartPoint(settings.folder, opened, listPictures), opened,
+                              paths.userProgramFolder(), paths.picturesFolder(), listPictures);
   settings.folder = start.folder;
 
   SaverShow show(*window, settings, start.index);

@@ -27,6 +27,13 @@ struct StartPoint {
 StartPoint chooseStartPoint(const QString& settingsFolder, const OpenRequest& request,
                             const std::function<QStringList(const QString&)>& listPictures);
 
+// An installed program's own folder is one of ours, never the user's pictures: a run that names
+// nothing and would show it with no picture shows the user's pictures folder instead, for that
+// run. Anything else starts where it was.
+StartPoint withPicturesFolderFirst(const StartPoint& start, const OpenRequest& request,
+                                   const QString& userProgramFolder, const QString& picturesFolder,
+                                   const std::function<QStringList(const QString&)>& listPictures);
+
 // The folder that stands for the program's own folder. A program run from where it was built
 // keeps its settings, backup and thumbnails beside itself; an installed one (in a "bin"
 // folder, shared and perhaps not writable) keeps them in a folder of the user's own.

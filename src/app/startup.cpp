@@ -119,7 +119,9 @@ void StartUp::PrepareSettings() {
 // for this run only: nothing of it is written to the settings or the folder in use.
 void StartUp::OpenRequestedPath() {
   State& s = p_.state;
-  const StartPoint start = chooseStartPoint(s.PictureFolder, p_.opened, listPictures);
+  const StartPoint start = withPicturesFolderFirst(
+      chooseStartPoint(s.PictureFolder, p_.opened, listPictures), p_.opened,
+      p_.paths.userProgramFolder(), p_.paths.picturesFolder(), listPictures);
   oneRunFolder_ = QDir::cleanPath(start.folder) != QDir::cleanPath(s.PictureFolder);
   s.PictureFolder = start.folder;
   s.PictureIndex = start.index;
@@ -132,7 +134,7 @@ void StartUp::ShowFirstSlide() {
   s.PictureCount = int(slide.pictureFiles.size());
   if (s.PictureIndex >= s.PictureCount) s.PictureIndex = 0;  // the folder changed meanwhile
   if (slide.pictureFiles.isEmpty())
-    slide.ShowBlankPage();
+    slide.ShowNoPicturesPage();
   else
     slide.ShowPictureAt(s.PictureIndex);
   slide.DrawPathCaption();

@@ -47,6 +47,9 @@ class MainView {
   virtual void setSlideBackground(const QColor& colour) = 0;
   // Device pixels to a logical pixel where the slide is shown: its bitmap is drawn that dense.
   virtual qreal slidePixelRatio() const = 0;
+  // One line over the whole slide, on back in fore, in the caption's font: what a folder
+  // with nothing to show shows. Any page shown afterwards takes it away.
+  virtual void showSlideNote(const QString& text, const QColor& back, const QColor& fore) = 0;
   // The hourglass over the main window while a step is under way.
   virtual void setWaitCursor(bool on) = 0;
   // The "Please wait..." box in the slide's top-left corner.

@@ -6,12 +6,13 @@
 #include "core/layout.h"
 #include "core/twips.h"
 
-Paths::Paths(QString dataHome) : dataHome_(std::move(dataHome)) {}
+Paths::Paths(QString dataHome, QString pictures)
+    : dataHome_(std::move(dataHome)), pictures_(std::move(pictures)) {}
 
 Paths Paths::fromEnvironment() {
   QString home = qEnvironmentVariable("XDG_DATA_HOME");
   if (home.isEmpty() || !QDir::isAbsolutePath(home)) home = QDir::homePath() + "/.local/share";
-  return Paths(home);
+  return Paths(home, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 }
 
 QString Paths::join(const QString& folder, const QString& name) {

@@ -6,8 +6,9 @@
 
 class Paths {
  public:
-  // dataHome: the folder that holds the maker folder (normally $XDG_DATA_HOME).
-  explicit Paths(QString dataHome);
+  // dataHome: the folder that holds the maker folder (normally $XDG_DATA_HOME); pictures: the
+  // user's own pictures folder (normally XDG's, ~/Pictures), empty for none.
+  explicit Paths(QString dataHome, QString pictures = {});
   static Paths fromEnvironment();
 
   QString makerFolder() const;  // .../quorvex
@@ -18,6 +19,8 @@ class Paths {
   QString defaultSettings() const;
   // Stands for the program's folder when the program is installed for everyone.
   QString userProgramFolder() const;
+  // Where the user keeps pictures: what a first start shows when nothing else has any.
+  QString picturesFolder() const { return pictures_; }
 
   QString inData(const QString& name) const;  // dataFolder()/name
   QString slidePicture() const { return inData("basemainpicture.bmp"); }
@@ -45,4 +48,5 @@ class Paths {
 
  private:
   QString dataHome_;
+  QString pictures_;
 };

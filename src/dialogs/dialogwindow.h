@@ -1,6 +1,8 @@
 #pragma once
-// A dialog window of the program: a title bar without a close button, so that the dialog's
-// own buttons are the only way out; close requests of the window system are refused. It
+// A dialog window of the program: a title bar without a close, minimise or maximise button, so
+// that the dialog's own buttons are the only way out; close requests of the window system are
+// refused, and a minimised dialog comes straight back with its owner, which the window
+// manager minimises with it: the program waits on the dialog and must never wait unseen. It
 // keeps its design size and comes up centred on the screen.
 
 #include <QWidget>
@@ -12,6 +14,7 @@ class DialogWindow : public QWidget {
   DialogWindow(QWidget* owner, QSize twips, Qt::WindowFlags extraFlags = {});
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 };

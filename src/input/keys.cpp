@@ -153,11 +153,13 @@ void KeyInput::FocusFormLostFocus() {
   if (view_.flapVisible(Flap::Help) || view_.flapVisible(Flap::Transitions) ||
       view_.flapVisible(Flap::Options))
     return;
-  if (platform_.leftButtonDown())
-    s.StepDirection = Direction::Left;
-  else if (platform_.rightButtonDown())
-    s.StepDirection = Direction::Right;
+  // Only a click on the slide steps: focus going to one of our own windows or to another
+  // program changes no picture.
+  const bool left = platform_.leftButtonDown();
+  const bool right = !left && platform_.rightButtonDown();
   s.ClickArmed = false;
+  if (!left && !right) return;
+  s.StepDirection = left ? Direction::Left : Direction::Right;
   slide_.StepPicture();
 }
 

@@ -30,8 +30,12 @@ class Platform {
   // Hides the pointer over our windows until the user moves it: what stands for sending it
   // out of the way where it cannot be moved.
   virtual void hidePointerUntilMoved() {}
+  // Whether the button counts as down at this look: pressed since the last look, or held on
+  // past the key-repeat delay (then it repeats at every look).
   virtual bool leftButtonDown() = 0;
   virtual bool rightButtonDown() = 0;
+  // A press already counted is still held and not yet repeating: down, but no new step.
+  virtual bool buttonHeldQuietly() { return false; }
   // Names the window whose presses the button reads report (the slide's): a press taken by
   // any other window (the index, a dialog) is that window's own and is never reported.
   virtual void readButtonsOf(const QWidget* /*window*/) {}

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 
 #include "platform/backgroundwrite.h"
@@ -39,11 +40,34 @@ void QtPlatform::moveCursorPixels(QPoint position) {
   QCursor::setPos(position);
 }
 
+ButtonLatch::ButtonLatch()
+    : ButtonLatch(Sources{[] {
+                            return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now().time_since_epoch())
+                                              .count());
+                          },
+                          [] { return QGuiApplication::mouseButtons(); }}) {}
+
+// Qt's own view of the buttons guards against a release that never reached us (the window
+// system gave the pointer to another client meanwhile).
+bool ButtonLatch::stillHeld(Qt::MouseButton button) const {
+  return held_.testFlag(button) && sources_.buttonsNow().testFlag(button);
+}
+
+bool ButtonLatch::repeating(Qt::MouseButton button) const {
+  return stillHeld(button) && sources_.nowMs() - heldSinceMs_ >= kRepeatDelayMs;
+}
+
 bool ButtonLatch::take(Qt::MouseButton button) {
-  const bool down = pressed_.testFlag(button) ||
-                    (held_.testFlag(button) && QGuiApplication::mouseButtons().testFlag(button));
+  const bool down = pressed_.testFlag(button) || repeating(button);
   pressed_.setFlag(button, false);
   return down;
+}
+
+bool ButtonLatch::holdingQuietly() const {
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+    if (!pressed_.testFlag(button) && stillHeld(button) && !repeating(button)) return true;
+  return false;
 }
 
 bool ButtonLatch::inIgnoredPart(const QWidget* widget) const {
@@ -84,6 +108,7 @@ bool ButtonLatch::eventFilter(QObject* watched, QEvent* event) {
     pressed_ |= button;
     held_ |= button;
     lastPressTime_ = mouse->timestamp();
+    heldSinceMs_ = sources_.nowMs();
     lastPressButton_ = button;
   }
   return false;

@@ -1,19 +1,39 @@
 #pragma once
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "platform/platform.h"
 #include "platform/pointertracker.h"
 
 // Remembers a button press on the watched window until the next time that button is read, so
-// that a click shorter than the poller's tick still counts once; a button pressed there reads
-// as down for as long as it is held. Presses on other windows do not count at all.
+// that a click shorter than the poller's tick still counts once. A press reads as down once;
+// held on past the usual key-repeat delay it reads as down again at every look, as a held key
+// repeats, so that an ordinary click that spans a tick is still one step. Presses on other
+// windows do not count at all.
 class ButtonLatch : public QObject {
  public:
+  // How long a button must be held before it repeats: the common keyboard repeat delay, which
+  // Qt does not tell (its press-and-hold interval is a touch gesture's, 800 ms).
+  static constexpr qint64 kRepeatDelayMs = 500;
+
+  // Where the time and the buttons held now come from: the steady clock and what Qt has
+  // delivered, unless a test gives its own.
+  struct Sources {
+    std::function<qint64()> nowMs;
+    std::function<Qt::MouseButtons()> buttonsNow;
+  };
+  ButtonLatch();
+  explicit ButtonLatch(Sources sources) : sources_(std::move(sources)) {}
+
   // Null: every window counts.
   void watch(const QWidget* window) { window_ = window; }
   void ignore(const QWidget* part) { ignored_ = part; }
+  // Whether the button counts as down at this look: a new press, or one held past the delay.
   bool take(Qt::MouseButton button);
+  // A press already counted and still held, not yet repeating: the button is down, but this
+  // look is no step.
+  bool holdingQuietly() const;
   void forget() { pressed_ = {}; }
 
  protected:
@@ -25,8 +45,13 @@ class ButtonLatch : public QObject {
 
   const QWidget* window_ = nullptr;
   const QWidget* ignored_ = nullptr;
+  bool stillHeld(Qt::MouseButton button) const;
+  bool repeating(Qt::MouseButton button) const;
+
+  Sources sources_;
   Qt::MouseButtons pressed_;   // since the last read
   Qt::MouseButtons held_;      // pressed on the window and not released yet
+  qint64 heldSinceMs_ = 0;     // when the last press counted came, by sources_.nowMs
   quint64 lastPressTime_ = 0;  // the window system's time of the last press counted
   Qt::MouseButton lastPressButton_ = Qt::NoButton;
 };
@@ -41,6 +66,7 @@ class QtPlatform : public Platform {
   void hidePointerUntilMoved() override;
   bool leftButtonDown() override;
   bool rightButtonDown() override;
+  bool buttonHeldQuietly() override { return latch_.holdingQuietly(); }
   void readButtonsOf(const QWidget* window) override;
   void ignoreButtonsOn(const QWidget* part) override { latch_.ignore(part); }
   void setDialogOwner(QWidget* window) override { owner_ = window; }

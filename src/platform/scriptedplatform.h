@@ -36,6 +36,7 @@ class ScriptedPlatform : public Platform {
   bool pointerHidden = false;
   bool left = false;
   bool right = false;
+  bool heldQuietly = false;  // a press already counted, still held within the repeat delay
   bool answerYes = false;
   std::optional<QColor> colourAnswer;
   RecordingScreenSaver recordingScreenSaver;
@@ -69,6 +70,7 @@ class ScriptedPlatform : public Platform {
   void hidePointerUntilMoved() override { pointerHidden = true; }
   bool leftButtonDown() override { return left; }
   bool rightButtonDown() override { return right; }
+  bool buttonHeldQuietly() override { return heldQuietly; }
   // The scripted buttons stand for quick presses, which are forgotten here.
   void forgetButtonPresses() override { left = right = false; }
   void beep() override { ++beeps; }

@@ -30,7 +30,7 @@ int steppedIndex(int index, int count, Direction direction) {
 
 void Slide::StepPicture() {
   State& s = state_;
-  if (pictureFiles.isEmpty()) return ShowBlankPage();
+  if (pictureFiles.isEmpty()) return ShowNoPicturesPage();
   s.PictureIndex = steppedIndex(s.PictureIndex, s.PictureCount, s.StepDirection);
   ListPictures();  // the folder is read afresh; the count stays as it was
   const QString name = s.PictureIndex >= 0 && s.PictureIndex < pictureFiles.size()
@@ -57,8 +57,9 @@ void Slide::DrawPathCaption() {
   view_.clearCaption();
   if (state_.HidePath) return;
   PickCaptionColour();
-  // Bytes of a name that are not UTF-8 show as the replacement character.
-  view_.printCaption(" " + displayPath(state_.CurrentPicturePath).toLower());
+  // The path as it is on disk: names differ by case here. Bytes of a name that are not UTF-8
+  // show as the replacement character.
+  view_.printCaption(" " + displayPath(state_.CurrentPicturePath));
 }
 
 void Slide::PickCaptionColour() {

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/pagetext.h"
 #include "platform/wholefile.h"
+#include "slide/captioncolour.h"
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 
@@ -116,12 +117,19 @@ void Slide::ShowPictureAt(int index) {
   State& s = state_;
   ListPictures();
   s.PictureCount = int(pictureFiles.size());
-  if (pictureFiles.isEmpty()) return ShowBlankPage();
+  if (pictureFiles.isEmpty()) return ShowNoPicturesPage();
   if (index < 0 || index >= pictureFiles.size()) index = 0;
   s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles[index]);
   LoadAndCompose(s.CurrentPicturePath);
   ShowComposedSlide();  // the page is not rewritten: it keeps the effect it was written with
   PrepareAround(index);
+}
+
+void Slide::ShowNoPicturesPage() {
+  ShowBlankPage();
+  const QColor back = colourOrWhite(state_.SurroundColour);
+  view_.showSlideNote(noPicturesLine(), back,
+                      colourFromValue(captionTextColour(valueFromColour(back))));
 }
 
 void Slide::ShowBlankPage() {

@@ -67,3 +67,10 @@ QString pageText(const QString& transitionPart, const QString& bitmapPath) {
 QString blankPageText() {
   return TextNull + kCrLf;
 }
+
+// The help panel opens after a first click on the slide, with F1 or at the bottom edge.
+QString noPicturesLine() {
+  return QStringLiteral(
+      "No picture here that Kavel can show. To load other pictures: click, press F1, then "
+      "\"Click HERE to load other pictures\".");
+}

@@ -12,3 +12,5 @@ QString previewTransitionPart(int transition);
 QString pageText(const QString& transitionPart, const QString& bitmapPath);
 // The whole blank page, final line end included.
 QString blankPageText();
+// The line over the blank page of a folder with no picture to show.
+QString noPicturesLine();

@@ -69,6 +69,8 @@ void MousePoller::PollMouseButtons() {
   platform_.yield(1);
   if (platform_.leftButtonDown())
     HandleLeftButton();
+  else if (platform_.buttonHeldQuietly())
+    return;  // the click already stepped; held on, it repeats only after the delay
   else
     HandleLeftButtonUp();
 }

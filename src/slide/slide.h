@@ -40,6 +40,9 @@ class Slide {
   // the list is shorter).
   void ShowPictureAt(int index);
   void ShowBlankPage();
+  // The blank page of a folder with no picture to show, with one line on it saying so and how
+  // to load other pictures.
+  void ShowNoPicturesPage();
 
   // Navigation and the caption.
   void StepPicture();

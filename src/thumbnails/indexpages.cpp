@@ -40,7 +40,7 @@ QPoint captionPosition(int slot) {
 }
 
 QString thumbnailCaption(const QString& fileName) {
-  const QString lower = fileName.toLower();
-  if (lower.size() <= kLongestWholeCaption) return lower;
-  return lower.left(kCaptionHead) + "***" + lower.right(kCaptionTail);
+  // The name as it is on disk: two names that differ only by case are two pictures here.
+  if (fileName.size() <= kLongestWholeCaption) return fileName;
+  return fileName.left(kCaptionHead) + "***" + fileName.right(kCaptionTail);
 }

@@ -97,6 +97,42 @@ TEST(StartPoint, InstalledProgramKeepsItsFilesWithTheUser) {
   EXPECT_EQ(programFolderFor("/opt/bin/kavel", paths), "/opt/bin/kavel");
 }
 
+// A first start of an installed program shows the user's pictures, not its own empty folder;
+// anything the user chose or named, and a program folder with pictures, stay as they were.
+TEST(StartPoint, InstalledFirstStartShowsThePicturesFolder) {
+  QTemporaryDir root;
+  const QString own = root.path() + "/data/program", pictures = root.path() + "/Pictures";
+  QDir().mkpath(own);
+  QDir().mkpath(pictures);
+  QStringList ownPictures;
+  const auto list = [&](const QString& folder) {
+    return folder == own ? ownPictures : QStringList{"p.jpg"};
+  };
+  struct Case {
+    const char* what;
+    StartPoint start;
+    OpenRequest request;
+    QString picturesFolder;
+    QStringList ownPictures;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"empty own folder", {own, 0}, {}, pictures, {}, pictures},
+      {"own folder with pictures", {own, 1}, {}, pictures, {"a.jpg", "b.jpg"}, own},
+      {"a folder the user chose", {"/photos", 0}, {}, pictures, {}, "/photos"},
+      {"a folder named to open", {own, 0}, {own, true}, pictures, {}, own},
+      {"no pictures folder", {own, 0}, {}, "", {}, own},
+      {"pictures folder missing", {own, 0}, {}, root.path() + "/gone", {}, own},
+  };
+  for (const Case& c : cases) {
+    ownPictures = c.ownPictures;
+    const StartPoint start =
+        withPicturesFolderFirst(c.start, c.request, own, c.picturesFolder, list);
+    EXPECT_EQ(start.folder, c.expected) << c.what;
+    EXPECT_EQ(start.index, c.expected == c.start.folder ? c.start.index : 0) << c.what;
+  }
+}
+
 // The screen saver's ways in, and how they combine: an id given on the command line, then the
 // variable xscreensaver and xsecurelock set, then the root window.
 TEST(CommandLine, ScreenSaverWindow) {

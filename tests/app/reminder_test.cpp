@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "dialogs/dialogfonts.h"
@@ -100,7 +102,11 @@ TEST(Reminder, DesignAndTextsThatFit) {
   EXPECT_EQ(dialog.windowTitle(), QString(33, ' ') + "Reminder");
   EXPECT_EQ(dialog.size(), QSize(322, 365));
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::white));
-  EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+  EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::CustomizeWindowHint)) << "only the buttons asked";
+  for (const Qt::WindowType button :
+       {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+    EXPECT_FALSE(dialog.windowFlags().testFlag(button)) << button;
   EXPECT_EQ(dialog.aboutPicture->geometry(), QRect(72, 32, 178, 139));
   EXPECT_FALSE(dialog.aboutPicture->pixmap().isNull());
   EXPECT_EQ(dialog.LabelSale->text(), "SALE PROHIBITED");
@@ -129,4 +135,19 @@ TEST(Reminder, ScalesWithTheScreenAndItsTextsStillFit) {
     EXPECT_TRUE(buttonTextFits(dialog.dontRemindCheck));
     EXPECT_TRUE(buttonTextFits(dialog.okButton));
   }
+}
+
+// A window manager minimises a dialog's owner with it; start-up waits on the reminder, so both
+// come straight back.
+TEST(Reminder, AMinimisedReminderComesBackWithItsOwner) {
+  QWidget owner;
+  owner.show();
+  ReminderDialog dialog(&owner);
+  dialog.show();
+  owner.setWindowState(Qt::WindowMinimized);
+  dialog.setWindowState(Qt::WindowMinimized);
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog.isMinimized());
+  EXPECT_FALSE(owner.isMinimized());
+  EXPECT_TRUE(dialog.isVisible());
 }

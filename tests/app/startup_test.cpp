@@ -55,7 +55,7 @@ TEST(StartUp, ShowsTheFirstPictureOn800x600) {
   EXPECT_EQ(frame.pixelColor(386, 289), middle);
   EXPECT_EQ(frame, bitmap.convertToFormat(frame.format())) << "the bitmap covers the slide";
   EXPECT_EQ(p.mainWindow->captionStrip->geometry(), QRect(12, 586, 776, 14));
-  EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + (f.programFolder + "/a-first.jpg").toLower());
+  EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + f.programFolder + "/a-first.jpg");
   EXPECT_TRUE(p.mainWindow->isVisible());
   EXPECT_TRUE(p.focusForm->isVisible());
   EXPECT_FALSE(p.mainWindow->PictureHourGlass->isVisible());
@@ -68,6 +68,31 @@ TEST(StartUp, EmptyFolderShowsTheBlankPage) {
   EXPECT_EQ(p.state.PictureCount, 0);
   EXPECT_EQ(p.mainWindow->slideView->currentPage(), p.paths.blankPage());
   EXPECT_EQ(p.mainWindow->slideView->currentFrame().pixelColor(10, 10), QColor(Qt::white));
+  EXPECT_TRUE(p.mainWindow->slideNote->isVisible()) << "the line saying there is nothing to show";
+}
+
+// An installed program's own folder holds none of the user's pictures: a first start shows the
+// user's pictures folder instead, for that run only; once its own folder has pictures, those.
+TEST(StartUp, InstalledFirstStartShowsTheUsersPictures) {
+  ProgramFixture f;
+  f.programFolder = Paths(f.dataHome).userProgramFolder();
+  f.picturesFolder = f.root.path() + "/Pictures";
+  QDir().mkpath(f.programFolder);
+  QDir().mkpath(f.picturesFolder);
+  savePicture(f.picturesFolder, "IMG_0001.JPG", {320, 240}, Qt::red);
+  {
+    Program& p = f.make();
+    p.startup->LoadMainWindow();
+    EXPECT_EQ(p.state.CurrentPicturePath, f.picturesFolder + "/IMG_0001.JPG");
+    EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + f.picturesFolder + "/IMG_0001.JPG");
+    EXPECT_FALSE(p.mainWindow->slideNote->isVisible());
+    EXPECT_FALSE(fixtures::readAll(p.paths.dirInUse()).contains("Pictures")) << "this run only";
+  }
+  f.program.reset();
+  savePicture(f.programFolder, "own.jpg", {320, 240}, Qt::blue);
+  Program& p = f.make();
+  p.startup->LoadMainWindow();
+  EXPECT_EQ(p.state.CurrentPicturePath, f.programFolder + "/own.jpg");
 }
 
 namespace {
@@ -208,7 +233,7 @@ TEST(StartUp, NamedPictureOrFolderIsShownForThisRunOnly) {
     p.thumbnailIndex->FinishPageThumbnails();
     EXPECT_EQ(p.state.CurrentPicturePath, c.shown);
     EXPECT_EQ(p.state.PictureIndex, c.index);
-    EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + c.shown.toLower());
+    EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + c.shown);
     EXPECT_EQ(p.state.LastFolderUsed, lastUsed) << "the folder in use stays as it was";
     const int valley = int(p.slide->pictureFiles.indexOf("05-valley.jpg"));
     const QColor thumbnail =

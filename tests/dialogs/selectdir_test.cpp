@@ -74,8 +74,7 @@ TEST(SelectDir, TakesTheOpenFolder) {
     if (pictures > 0) {
       EXPECT_EQ(s.CurrentPicturePath, folder + "/pic1.jpg");
       EXPECT_EQ(slide->currentImagePath(), f.program->paths.slidePicture());
-      EXPECT_EQ(f.program->mainWindow->captionStrip->text(),
-                " " + (folder + "/pic1.jpg").toLower());
+      EXPECT_EQ(f.program->mainWindow->captionStrip->text(), " " + folder + "/pic1.jpg");
     } else {
       EXPECT_EQ(slide->currentPage(), f.program->paths.blankPage());
       EXPECT_TRUE(f.program->mainWindow->captionStrip->text().isEmpty());

@@ -56,3 +56,35 @@ bool Desktop::pointTo(QPoint place) const {
 bool Desktop::click(int button) const {
   return runCommand("xdotool", {"click", QString::number(button)}, {"DISPLAY=" + name_}, 10000);
 }
+
+bool Desktop::hold(int button, int milliseconds) const {
+  return runCommand(
+      "xdotool",
+      {"mousedown", QString::number(button), "sleep",
+       QString::number(milliseconds / 1000.0, 'f', 3), "mouseup", QString::number(button)},
+      {"DISPLAY=" + name_}, 10000);
+}
+
+bool Desktop::minimise(const QString& title) const {
+  return runCommand("xdotool", {"search", "--onlyvisible", "--name", title, "windowminimize"},
+                    {"DISPLAY=" + name_}, 10000);
+}
+
+bool Desktop::activate(unsigned long window) const {
+  return runCommand("xdotool", {"windowactivate", QString::number(window)}, {"DISPLAY=" + name_},
+                    10000);
+}
+
+bool Desktop::windowManagerRunning() const {
+  if (!display_) return false;
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False,
+                                        AnyPropertyType, &type, &format, &items, &after, &data);
+  if (data) XFree(data);
+  return status == Success && items > 0;
+}

@@ -31,6 +31,15 @@ class Desktop {
   // (1 left, 3 right, 4 and 5 a notch of the wheel up and down).
   bool pointTo(QPoint place) const;
   bool click(int button) const;
+  // Presses a mouse button, holds it this long and lets it go, as one command.
+  bool hold(int button, int milliseconds) const;
+  // Asks the window manager to minimise the visible windows with this title, as its title
+  // bar's button or a desktop's shortcut would.
+  bool minimise(const QString& title) const;
+  // Asks the window manager to give this window the keyboard and bring it to the front.
+  bool activate(unsigned long window) const;
+  // Whether a window manager runs on the display (it names itself on the root window).
+  bool windowManagerRunning() const;
 
  private:
   QString name_;

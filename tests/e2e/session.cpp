@@ -33,6 +33,7 @@ const char kWestonSettings[] =
 QString Session::missingTools(WindowSystem system) {
   QStringList tools{"Xvfb", "xdotool"};
   if (system == WindowSystem::Wayland) tools << "weston";
+  if (system == WindowSystem::Openbox) tools << "openbox";
   for (const QString& tool : tools)
     if (!onPath(tool)) return tool + " is not installed (scripts/setup.sh adds it)";
   if (system == WindowSystem::Wayland) {
@@ -56,12 +57,14 @@ Session::Session(WindowSystem system, QSize screen, const QString& scratch)
     failure_ = "Xvfb did not start";
     return;
   }
+  displayNumber_ = *display;
   desktop_ = std::make_unique<Desktop>(*display);
   if (!desktop_->open()) {
     failure_ = "cannot open the X display";
     return;
   }
   if (system_ == WindowSystem::Wayland && !startCompositor(screen)) return;
+  if (system_ == WindowSystem::Openbox && !startWindowManager()) return;
   // The pointer starts in the middle of the screen, as a user's mostly is.
   desktop_->pointTo(QPoint(screen.width() / 2, screen.height() / 2));
 }
@@ -103,8 +106,25 @@ bool Session::startCompositor(QSize screen) {
   return true;
 }
 
+// openbox with its own settings, as a desktop without a panel has it.
+bool Session::startWindowManager() {
+  windowManager_ = std::make_unique<Child>(QStandardPaths::findExecutable("openbox"), QStringList{},
+                                           QStringList{"DISPLAY=" + desktop_->name()},
+                                           scratch_ + "/openbox.log");
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < kStartTimeoutMs && !desktop_->windowManagerRunning())
+    QThread::msleep(100);
+  if (!desktop_->windowManagerRunning()) {
+    failure_ = "openbox did not start";
+    return false;
+  }
+  return true;
+}
+
 QStringList Session::programEnvironment() const {
-  if (system_ == WindowSystem::X11) return {"DISPLAY=" + desktop_->name(), "QT_QPA_PLATFORM=xcb"};
+  if (system_ != WindowSystem::Wayland)
+    return {"DISPLAY=" + desktop_->name(), "QT_QPA_PLATFORM=xcb"};
   // No X display: the program must not find its way onto XWayland or the X server.
   return {"DISPLAY=", "QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + socket_,
           "XDG_RUNTIME_DIR=" + runtimeFolder_};

@@ -12,7 +12,8 @@
 #include "e2e/child.h"
 #include "e2e/desktop.h"
 
-enum class WindowSystem { X11, Wayland };
+// A bare X server, the same with a window manager (openbox), or a Wayland compositor.
+enum class WindowSystem { X11, Openbox, Wayland };
 
 class Session {
  public:
@@ -22,6 +23,7 @@ class Session {
   // Why the session could not be had; empty when it runs.
   QString failure() const { return failure_; }
   const Desktop& screen() const { return *desktop_; }
+  int displayNumber() const { return displayNumber_; }
   // What the program's environment needs to show on this session.
   QStringList programEnvironment() const;
 
@@ -31,6 +33,7 @@ class Session {
 
  private:
   bool startCompositor(QSize screen);
+  bool startWindowManager();
 
   WindowSystem system_;
   QString scratch_;
@@ -38,6 +41,8 @@ class Session {
   QString socket_;
   QString failure_;
   std::unique_ptr<Child> xserver_;
+  int displayNumber_ = -1;
   std::unique_ptr<Child> compositor_;
+  std::unique_ptr<Child> windowManager_;
   std::unique_ptr<Desktop> desktop_;
 };

@@ -17,6 +17,7 @@
 #include "e2e/child.h"
 #include "e2e/screenlayout.h"
 #include "e2e/session.h"
+#include "e2e/testwindow.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -76,8 +77,10 @@ struct Setting {
 
 std::string settingName(const ::testing::TestParamInfo<Setting>& info) {
   const Setting& s = info.param;
-  return (s.system == WindowSystem::Wayland ? "Wayland" : "X11") +
-         std::to_string(s.screen.width()) + "x" + std::to_string(s.screen.height());
+  const char* system = s.system == WindowSystem::Wayland   ? "Wayland"
+                       : s.system == WindowSystem::Openbox ? "Openbox"
+                                                           : "X11";
+  return system + std::to_string(s.screen.width()) + "x" + std::to_string(s.screen.height());
 }
 
 class Windows : public ::testing::TestWithParam<Setting> {
@@ -425,3 +428,81 @@ INSTANTIATE_TEST_SUITE_P(Desktops, Windows,
                          settingName);
 
 }  // namespace
+
+// Under a window manager, as most X11 users have one: no step nobody asked for. A click is one
+// step however long it is held; the keyboard going to the index or to another program moves
+// no picture; the reminder cannot be minimised out of reach while start-up waits on it.
+class WindowManager : public Windows {};
+
+TEST_P(WindowManager, OneClickOneStepAndNoStepNobodyAskedFor) {
+  prepareProgram(false);
+  Session session(GetParam().system, GetParam().screen, root.path());
+  ASSERT_TRUE(session.failure().isEmpty()) << session.failure().toStdString();
+  const Desktop& d = session.screen();
+  std::unique_ptr<Child> kavel = startKavel(session);
+  ASSERT_TRUE(waitForFirstPicture(session));
+
+  // No click yet: Right, then Home, then the index closed again shows the same picture.
+  ASSERT_TRUE(d.key("Right"));
+  ASSERT_TRUE(stepsTo(session, 1, "Right"));
+  ASSERT_TRUE(d.key("Home"));
+  ASSERT_TRUE(waitFor([&] { return indexShown(session); })) << "Home did not show the index";
+  // Beside the index's page, away from every edge: the index only closes.
+  clickAt(session, QPoint(layout.indexPage.left() / 2, middle().y()));
+  ASSERT_TRUE(d.pointTo(middle()));
+  ASSERT_TRUE(waitFor([&] { return !indexShown(session); })) << keepScreen(session, "index-open");
+  ASSERT_TRUE(stepsTo(session, 1, "closing the index")) << keepScreen(session, "index");
+
+  // Another program takes the keyboard, and gives it back: no picture changes.
+  const QSize size = GetParam().screen;
+  {
+    TestWindow other(session.displayNumber(),
+                     QRect(QPoint(size.width() - 200, 0), QSize(200, 150)));
+    ASSERT_TRUE(d.activate(other.id()));
+    QThread::msleep(kSettleMs);
+    ASSERT_TRUE(showsPicture(session, 1))
+        << "the slide moved when another window took the keyboard" << keepScreen(session, "other");
+  }
+  ASSERT_TRUE(d.pointTo(middle()));
+
+  // Ordinary clicks, held as people hold them, each step once; the first one after start-up
+  // goes another way than later ones.
+  int shown = 1;
+  for (const int heldMs : {150, 40, 90, 150, 300}) {
+    SCOPED_TRACE("held " + std::to_string(heldMs) + " ms");
+    ASSERT_TRUE(d.hold(1, heldMs));
+    shown = (shown + int(kPictures.size()) - 1) % int(kPictures.size());
+    ASSERT_TRUE(stepsTo(session, shown, "a left click"));
+  }
+  ASSERT_TRUE(d.hold(3, 150));
+  shown = (shown + 1) % int(kPictures.size());
+  ASSERT_TRUE(stepsTo(session, shown, "a right click"));
+  ASSERT_TRUE(d.key("Escape"));
+  ASSERT_EQ(kavel->wait(kTimeoutMs), 0) << "the program did not end on Escape\n"
+                                        << log().toStdString();
+
+  // The reminder minimised while start-up waits for its OK comes straight back, and OK goes.
+  prepareProgram(true);
+  kavel = startKavel(session);
+  const int reminderArea = layout.reminder.width() * layout.reminder.height();
+  const auto reminderShown = [&] {
+    return countNear(screen(session), Qt::white) > reminderArea / 2;
+  };
+  ASSERT_TRUE(waitFor(reminderShown)) << "no reminder" << keepScreen(session, "reminder");
+  ASSERT_TRUE(d.minimise("Reminder"));
+  QThread::msleep(kSettleMs);
+  ASSERT_TRUE(waitFor(reminderShown, 3000))
+      << "the minimised reminder stayed away" << keepScreen(session, "minimised");
+  ASSERT_TRUE(waitFor([&] { return showsPicture(session, 0); }, 3000))
+      << "the slide stayed minimised" << keepScreen(session, "minimised-slide");
+  ASSERT_TRUE(d.key("space"));
+  ASSERT_TRUE(waitFor([&] { return countNear(screen(session), Qt::white) < reminderArea / 10; }))
+      << "OK did not close the reminder" << keepScreen(session, "ok");
+  ASSERT_TRUE(d.key("Escape"));
+  ASSERT_EQ(kavel->wait(kTimeoutMs), 0) << "the program did not end on Escape\n"
+                                        << log().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowManager,
+                         ::testing::Values(Setting{WindowSystem::Openbox, {1024, 768}, 1}),
+                         settingName);

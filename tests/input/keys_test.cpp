@@ -175,16 +175,44 @@ TEST(FocusForm, FirstClickOnTheSlideStepsThroughTheFocusLoss) {
   EXPECT_EQ(s.PictureIndex, 2);
 }
 
-TEST(FocusForm, FocusLossWithoutButtonsShowsTheCurrentPictureAgain) {
+// Only a button down on the slide at the moment of the loss steps: the focus going to our own
+// index or a dialog, or to another program, changes no picture, whatever the last key was.
+TEST(FocusForm, FocusLossStepsOnlyWithAButtonDown) {
+  struct Case {
+    const char* what;
+    bool left, right;
+    int expected;
+  };
+  for (const Case& c : {Case{"another window, no button", false, false, 1},
+                        Case{"left click on the slide", true, false, 0},
+                        Case{"right click on the slide", false, true, 2}}) {
+    InputFixture f;
+    State& s = f.state();
+    s.ClickArmed = 1;
+    s.PictureIndex = 1;
+    s.StepDirection = Direction::Right;  // as the last arrow key left it
+    f.platform.left = c.left;
+    f.platform.right = c.right;
+    f.program->keys->FocusFormLostFocus();
+    EXPECT_EQ(s.ClickArmed, 0) << c.what;
+    EXPECT_EQ(s.PictureIndex, c.expected) << c.what;
+  }
+}
+
+TEST(FocusForm, RightThenHomeShowsTheIndexOverTheSamePicture) {
   InputFixture f;
   State& s = f.state();
   s.ClickArmed = 1;
-  s.PictureIndex = 1;
-  s.StepDirection = Direction::None;
-  f.program->keys->FocusFormLostFocus();
-  EXPECT_EQ(s.ClickArmed, 0);
+  f.program->focusForm->activateWindow();
+  f.program->focusForm->setFocus();
+  QApplication::processEvents();
+  f.key(vk::Right);
+  ASSERT_EQ(s.PictureIndex, 1);
+  f.key(vk::Home);
+  ASSERT_TRUE(f.program->thumbnailIndexWindow->isVisible());
+  QApplication::processEvents();
+  f.program->keys->FocusFormLostFocus();  // however the focus moved
   EXPECT_EQ(s.PictureIndex, 1);
-  EXPECT_TRUE(s.CurrentPicturePath.endsWith("pic1.jpg"));
 }
 
 TEST(Keys, TheIndexWindowClosesOnAReleaseAndEscapeEndsTheProgram) {

@@ -111,3 +111,24 @@ TEST(Poller, PressesWhileADialogIsUpAreForgotten) {
   f.tick();
   EXPECT_EQ(f.state().PictureIndex, 0);
 }
+
+// A click already stepped and still held within the repeat delay: the tick neither steps, nor
+// takes it for a release, nor tracks the edges under the held button.
+TEST(Poller, AHeldClickWithinTheRepeatDelayWaits) {
+  InputFixture f;
+  State& s = f.state();
+  f.platform.left = true;
+  f.tick();
+  ASSERT_EQ(s.PictureIndex, 2);
+  f.platform.left = false;
+  f.platform.heldQuietly = true;
+  f.platform.cursor = QPoint(0, 300);  // the left margin: would open the options panel
+  f.tick(4);
+  EXPECT_EQ(s.PictureIndex, 2);
+  EXPECT_EQ(s.ButtonHeld, 1);
+  EXPECT_EQ(s.OptionsPanelOpen, 0);
+  f.platform.heldQuietly = false;
+  f.tick();  // the release
+  EXPECT_EQ(s.ButtonHeld, 0);
+  EXPECT_EQ(s.PictureIndex, 2);
+}

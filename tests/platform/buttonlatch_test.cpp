@@ -53,3 +53,54 @@ TEST(ButtonLatch, OnePressSeenAgainAfterALookIsNotASecondPress) {
   EXPECT_TRUE(latch.take(Qt::RightButton));
   qApp->removeEventFilter(&latch);
 }
+
+// An ordinary click spans a tick of the poller now and then; held on, a button repeats as a
+// held key does, after the key-repeat delay. The poller looks every 100 ms, at any phase.
+TEST(ButtonLatch, AClickCountsOnceAndAButtonHeldPastTheDelayRepeats) {
+  QWidget mainWindow;
+  qint64 now = 0;
+  Qt::MouseButtons buttons;
+  ButtonLatch latch({[&] { return now; }, [&] { return buttons; }});
+  qApp->installEventFilter(&latch);
+  latch.watch(&mainWindow);
+  struct Case {
+    int heldMs;
+    int minCounted, maxCounted;
+  };
+  for (const Case& c :
+       {Case{40, 1, 1}, Case{90, 1, 1}, Case{150, 1, 1}, Case{300, 1, 1}, Case{1500, 9, 11}}) {
+    for (const int phase : {1, 30, 70, 99}) {
+      int counted = 0;
+      bool quietWhileHeld = true;
+      bool pressedYet = false, released = false;
+      for (now = 0; now <= c.heldMs + 300; ++now) {
+        if (now == 10 && !pressedYet) {
+          pressedYet = true;
+          buttons = Qt::LeftButton;
+          QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+          event.setTimestamp(quint64(1000 * c.heldMs + phase));
+          QApplication::sendEvent(&mainWindow, &event);
+        }
+        if (now == 10 + c.heldMs && !released) {
+          released = true;
+          buttons = {};
+          QMouseEvent event(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+          QApplication::sendEvent(&mainWindow, &event);
+        }
+        if (now % 100 != phase) continue;
+        const bool down = latch.take(Qt::LeftButton);
+        counted += down;
+        // Between the press and the repeat, the poller must see the button as held, not up.
+        if (!down && pressedYet && !released && now - 10 < ButtonLatch::kRepeatDelayMs)
+          quietWhileHeld = quietWhileHeld && latch.holdingQuietly();
+      }
+      EXPECT_GE(counted, c.minCounted) << c.heldMs << " ms at phase " << phase;
+      EXPECT_LE(counted, c.maxCounted) << c.heldMs << " ms at phase " << phase;
+      EXPECT_TRUE(quietWhileHeld) << c.heldMs << " ms at phase " << phase;
+      EXPECT_FALSE(latch.holdingQuietly()) << "released";
+    }
+  }
+  qApp->removeEventFilter(&latch);
+}

@@ -233,6 +233,7 @@ TEST(Preparation, AFullDataFolderShowsThePreparedSlide) {
   {
     WritesFail full;
     f.step(Direction::Right);
+    finishBackgroundWrites();  // the bitmap is written behind the step, while the disk is full
   }
   EXPECT_EQ(f.preparer().used(), 1);
   const QImage frame = f.program->mainWindow->slideView->currentFrame();

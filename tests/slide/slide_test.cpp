@@ -138,14 +138,28 @@ TEST(PageWriter, SlidePageCarriesTheTransitionOnlyWhenAsked) {
   EXPECT_EQ(f.slidePage(), pageText({}, f.program->paths.slidePicture()));
 }
 
-TEST(PageWriter, EmptyFolderShowsTheBlankPage) {
+// An empty screen is never all the user sees: the blank page carries one line saying why, on
+// the surround colour, in the caption's colours and font.
+TEST(PageWriter, EmptyFolderShowsTheBlankPageWithItsLine) {
   SlideFixture f;
+  MainWindow& w = *f.program->mainWindow;
   EXPECT_EQ(f.state().PictureCount, 0);
-  EXPECT_EQ(f.program->mainWindow->slideView->currentPage(), f.program->paths.blankPage());
+  EXPECT_EQ(w.slideView->currentPage(), f.program->paths.blankPage());
   EXPECT_EQ(fixtures::readAll(f.program->paths.blankPage()), blankPageText().toUtf8());
+  f.state().SurroundColour = 0x000000;  // black: the caption's rule writes on it in white
   f.state().StepDirection = Direction::Right;
   f.slide->StepPicture();
-  EXPECT_EQ(f.program->mainWindow->slideView->currentPage(), f.program->paths.blankPage());
+  EXPECT_EQ(w.slideView->currentPage(), f.program->paths.blankPage());
+  ASSERT_TRUE(w.slideNote->isVisible());
+  EXPECT_EQ(w.slideNote->text(), noPicturesLine());
+  EXPECT_EQ(w.slideNote->geometry(), w.slideView->rect());
+  EXPECT_EQ(w.slideNote->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(w.slideNote->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(w.slideNote->font(), w.captionStrip->font());
+  // A picture arrives: the line goes with the blank page.
+  savePicture(f.programFolder, "new.jpg", {300, 200}, Qt::red);
+  f.slide->ShowFirstPicture();
+  EXPECT_FALSE(w.slideNote->isVisible());
 }
 
 TEST(Navigation, WrapsAroundBothWays) {
@@ -165,7 +179,7 @@ TEST(Navigation, WrapsAroundBothWays) {
     f.slide->StepPicture();
     EXPECT_EQ(s.PictureIndex, c.expected) << c.from << " " << c.direction.toStdString();
     EXPECT_EQ(s.CurrentPicturePath, f.programFolder + QString("/pic%1.jpg").arg(c.expected));
-    EXPECT_EQ(f.program->mainWindow->captionStrip->text(), " " + s.CurrentPicturePath.toLower());
+    EXPECT_EQ(f.program->mainWindow->captionStrip->text(), " " + s.CurrentPicturePath);
   }
 }
 
@@ -235,6 +249,15 @@ TEST(Caption, TextColourTable) {
       {"pure red keeps the candidate", 0x0000FF, 105 | (80 << 8) | (160 << 16)},
   };
   for (const Case& c : cases) EXPECT_EQ(captionTextColour(c.back), c.expected) << c.what;
+}
+
+TEST(Caption, ShowsThePathAsItIsOnDisk) {
+  SlideFixture f;
+  const QString path = f.programFolder + "/Holiday/IMG_1000.JPG";
+  f.state().HidePath = 0;
+  f.state().CurrentPicturePath = path;
+  f.slide->DrawPathCaption();
+  EXPECT_EQ(f.program->mainWindow->captionStrip->text(), " " + path);
 }
 
 TEST(Caption, HiddenPathLeavesTheStripEmpty) {

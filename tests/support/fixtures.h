@@ -93,6 +93,7 @@ struct ProgramFixture {
   ScriptedPlatform platform;
   QString dataHome;
   QString programFolder;
+  QString picturesFolder;  // the user's pictures folder; none unless a test sets it
   std::unique_ptr<Program> program;
   // Most tests start as a user who switched the reminder off; its own tests turn this on.
   bool remindAtStart = false;
@@ -110,7 +111,8 @@ struct ProgramFixture {
       QDir().mkpath(paths.dataFolder());
       writeAll(paths.reminderFlag(), {});
     }
-    program = std::make_unique<Program>(platform, Paths(dataHome), programFolder, opened);
+    program =
+        std::make_unique<Program>(platform, Paths(dataHome, picturesFolder), programFolder, opened);
     return *program;
   }
   State& state() { return program->state; }

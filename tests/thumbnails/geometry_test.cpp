@@ -66,12 +66,17 @@ TEST(IndexPages, SlotsInFourRowsOfFour) {
   EXPECT_EQ(captionPosition(16), QPoint(7140, 6900));
 }
 
-TEST(IndexPages, CaptionsAreLowerCaseAndLongOnesKeepTheirEnds) {
-  const QString thirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ.JPG";  // 30 characters
-  ASSERT_EQ(thirty.size(), 30);
-  EXPECT_EQ(thumbnailCaption(thirty), thirty.toLower());
-  const QString thirtyOne = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1.JPG";
-  EXPECT_EQ(thumbnailCaption(thirtyOne), "abcdefghijklmnopqrstuvw***.jpg");
-  EXPECT_EQ(thumbnailCaption(thirtyOne).size(), 30);
-  EXPECT_EQ(thumbnailCaption("Beach.JPG"), "beach.jpg");
+TEST(IndexPages, CaptionsKeepTheNamesCaseAndLongOnesKeepTheirEnds) {
+  struct Case {
+    QString name, caption;
+  };
+  for (const Case& c : {
+           Case{"IMG_0006.JPG", "IMG_0006.JPG"},
+           Case{"Beach.jpg", "Beach.jpg"},
+           Case{"ABCDEFGHIJKLMNOPQRSTUVWXYZ.JPG", "ABCDEFGHIJKLMNOPQRSTUVWXYZ.JPG"},  // 30: whole
+           Case{"ABCDEFGHIJKLMNOPQRSTUVWXYZ1.JPG", "ABCDEFGHIJKLMNOPQRSTUVW***.JPG"},
+       }) {
+    EXPECT_EQ(thumbnailCaption(c.name), c.caption) << c.name.toStdString();
+    EXPECT_LE(thumbnailCaption(c.name).size(), 30);
+  }
 }

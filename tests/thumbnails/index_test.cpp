@@ -98,8 +98,8 @@ TEST(ThumbnailIndex, CaptionsOfThirtyAndThirtyOneCharacters) {
   savePicture(f.programFolder, "Name Of Thirty Characters1.BMP", {140, 105}, Qt::red, "BMP");
   savePicture(f.programFolder, "Name Of Thirty-One Characte.BMP", {140, 105}, Qt::red, "BMP");
   Program& p = start(f);
-  EXPECT_EQ(caption(p, 1), "name of thirty characters1.bmp");
-  EXPECT_EQ(caption(p, 2), "name of thirty-one char***.bmp");
+  EXPECT_EQ(caption(p, 1), "Name Of Thirty Characters1.BMP");
+  EXPECT_EQ(caption(p, 2), "Name Of Thirty-One Char***.BMP");
 }
 
 TEST(ThumbnailIndex, StartPrunesByExactNameWhilePagesLookUpWithoutCase) {
