@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -14,7 +15,9 @@
 #include "platform/scriptedplatform.h"
 #include "thumbnails/indexpages.h"
 #include "thumbnails/thumbnailindex.h"
+#include "thumbnails/thumbnailindexwindow.h"
 #include "thumbnails/thumbnailpicture.h"
+#include "thumbnails/thumbnailslot.h"
 
 namespace {
 
@@ -51,6 +54,39 @@ void BM_DrawCachedPage(benchmark::State& state) {
   for (auto _ : state) program.thumbnailIndex->DrawThumbnailPage();
 }
 BENCHMARK(BM_DrawCachedPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One index page of 16 thumbnails on a screen of 800 x 600 (the design, 133 x 100 thumbnails)
+// or 3840 x 2160 (drawn 3.6 times larger, 480 x 360 thumbnails in a cache of their own).
+// Args: screen height (600 or 2160); cached (1: the page read from the cache, 0: every
+// thumbnail made afresh from its 12-megapixel photo, on the workers, and stored).
+void BM_IndexPageOnScreen(benchmark::State& state) {
+  const QSize screen = state.range(0) == 600 ? QSize(800, 600) : QSize(3840, 2160);
+  const bool cached = state.range(1) != 0;
+  Program& design = programOver16Photos();  // its folder and photos, its program out of the way
+  const QString root = QFileInfo(design.state.ProgramFolder).path();
+  ScriptedPlatform platform;
+  platform.screen = screen;
+  QDir().mkpath(root + "/home" + QString::number(screen.height()));
+  Program program(platform, Paths(root + "/home" + QString::number(screen.height())),
+                  design.state.ProgramFolder);
+  program.startup->LoadMainWindow();
+  program.thumbnailIndex->FinishPageThumbnails();
+  program.state.RebuildThumbnails = !cached;
+  for (auto _ : state) {
+    program.thumbnailIndex->DrawThumbnailPage();
+    program.thumbnailIndex->FinishPageThumbnails();
+  }
+  program.state.RebuildThumbnails = false;
+  state.counters["thumbnail_width"] = program.thumbnailIndexWindow->thumbnailImages[0]->width();
+}
+BENCHMARK(BM_IndexPageOnScreen)
+    ->ArgNames({"screen_height", "cached"})
+    ->Args({600, 0})
+    ->Args({2160, 0})
+    ->Args({600, 1})
+    ->Args({2160, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Arg: progressive (0/1), a 12-megapixel photo.
 void BM_DecodePhotoForThumbnail(benchmark::State& state) {

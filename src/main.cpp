@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "core/layout.h"
 #include "platform/artwork.h"
+#include "platform/designstyle.h"
 #include "platform/qtplatform.h"
 
 namespace {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     return RunScreensaverMode(argc, argv, *answer.saver, Paths::fromEnvironment(), answer.open);
 
   QApplication app(argc, argv);
+  useDesignScaleStyle();
   QGuiApplication::setDesktopFileName(layout::kProgramName);  // ties the windows to kavel.desktop
   QApplication::setWindowIcon(programIcon());
   QtPlatform platform;
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
   const QString programFolder = programFolderFor(QCoreApplication::applicationDirPath(), paths);
   QDir().mkpath(programFolder);
   Program program(platform, paths, programFolder, answer.open);
-  if (!program.startup->LoadMainWindow()) return 0;
+  program.startup->LoadMainWindow();
 
   RunIdleLoop(program);
   return 0;

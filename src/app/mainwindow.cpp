@@ -45,7 +45,10 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
   PictureHourGlass->setAutoFillBackground(true);
   PictureHourGlass->setPalette(QPalette(Qt::white));
   PictureHourGlass->setFrameStyle(QFrame::Box);
-  PictureHourGlass->setMargin(6);
+  QFont hourGlassFont = PictureHourGlass->font();
+  hourGlassFont.setPointSizeF(designPoints(hourGlassFont.pointSizeF()));
+  PictureHourGlass->setFont(hourGlassFont);
+  PictureHourGlass->setMargin(twipSizeToPixels(6 * kTwipsPerPixel));
   PictureHourGlass->adjustSize();
 
   mouseTimer.setInterval(layout::kTickMs);
@@ -138,6 +141,10 @@ void MainWindow::showSlideNote(const QString& text, const QColor& back, const QC
 bool MainWindow::slideLoading() const {
   return slideView->Busy();
 }
+void MainWindow::setSlideBackground(const QColor& colour) {
+  slideView->setBackground(colour);
+}
+
 qreal MainWindow::slidePixelRatio() const {
   return slideView->devicePixelRatioF();
 }

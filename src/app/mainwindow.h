@@ -55,6 +55,7 @@ class MainWindow : public QWidget, public MainView {
                             const QImage& bitmap) override;
   bool slideLoading() const override;
   void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) override;
+  void setSlideBackground(const QColor& colour) override;
   qreal slidePixelRatio() const override;
   void showSlideNote(const QString& text, const QColor& back, const QColor& fore) override;
   void setWaitCursor(bool on) override;

@@ -33,6 +33,7 @@
 
 Program::Program(Platform& platform, Paths paths, QString launchFolder, OpenRequest opened)
     : platform(platform),
+      designScale(designScaleFor(platform.screenPixels())),
       paths(std::move(paths)),
       launchFolder(std::move(launchFolder)),
       opened(std::move(opened)) {

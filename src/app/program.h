@@ -8,6 +8,7 @@
 #include "app/startpoint.h"
 #include "core/paths.h"
 #include "core/state.h"
+#include "core/twips.h"
 
 class Platform;
 class MainWindow;
@@ -46,6 +47,8 @@ class Program {
 
   State state;
   Platform& platform;
+  // The design drawn to the size of the screen, before any window is built.
+  const DesignScaleScope designScale;
   const Paths paths;
   const QString launchFolder;
   const OpenRequest opened;

@@ -21,21 +21,12 @@
 #include "thumbnails/thumbnailindexwindow.h"
 #include "transitions/transitionchecks.h"
 
-namespace {
-
-const QString kUnusualScreenQuestion = QStringLiteral(
-    "Although you can work to some degree with resolutions other than the standard ones of "
-    "640x480, 800x600 or 1024x768 pixels, it is not generally recommended. Do you want to exit "
-    "the program and change to a standard resolution?");
-
-}  // namespace
-
 QString trimProgramFolder(QString folder) {
   for (int i = 0; i < 2 && folder.endsWith('/'); ++i) folder.chop(1);
   return folder;
 }
 
-bool StartUp::LoadMainWindow() {
+void StartUp::LoadMainWindow() {
   State& s = p_.state;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   s.Loading = true;
@@ -47,11 +38,6 @@ bool StartUp::LoadMainWindow() {
   SizeSlideArea();
   p_.thumbnailIndexWindow.layoutForScreen(s.ScreenWidth, s.ScreenHeight);
   AdjustLayoutForScreen();
-  if (!AskAboutUnusualScreen()) {
-    QApplication::restoreOverrideCursor();
-    p_.platform.endProcess();
-    return false;
-  }
   PlaceSlideArea();
   SetProgramFolder();
   PrepareSettings();
@@ -63,9 +49,11 @@ bool StartUp::LoadMainWindow() {
   HandKeyboardToFocusForm();
   FinishLoading();
   QApplication::restoreOverrideCursor();
-  return true;
 }
 
+// The screen in twips at the design scale the program was built for (see designScaleFor): on
+// a screen of any other size than the design's it measures 9000 twips high or 12000 wide, and
+// the 800 x 600 layout fills it, drawn larger or smaller.
 void StartUp::MeasureScreen() {
   const QSize screen = p_.platform.screenPixels();
   p_.mainWindow.setGeometry(0, 0, screen.width(), screen.height());
@@ -86,12 +74,6 @@ void StartUp::AdjustLayoutForScreen() {
   if (w == layout::kScreenWidth640) p_.panelLayout.AdjustLayoutFor640();
   if (w == layout::kScreenWidth800) p_.panelLayout.AdjustLayoutFor800();
   if (w == layout::kScreenWidth1024) p_.panelLayout.AdjustLayoutFor1024();
-}
-
-// True to go on; false when the user answers Yes to leaving.
-bool StartUp::AskAboutUnusualScreen() {
-  if (layout::isStandardScreenWidth(p_.state.ScreenWidth)) return true;
-  return !p_.platform.askYesNo(layout::kWindowTitle, kUnusualScreenQuestion);
 }
 
 // The caption strip and the flaps follow the slide wherever it is.

@@ -45,16 +45,15 @@ class StartUp {
   };
   explicit StartUp(Parts parts) : p_(parts) {}
 
-  // The load handler of the main window: the whole start-up sequence, in order.
-  // Returns false when the user chose to leave at the screen-size question.
-  bool LoadMainWindow();
+  // The load handler of the main window: the whole start-up sequence, in order. It starts on
+  // a screen of any size: on one the design was not drawn for, the design is scaled to it.
+  void LoadMainWindow();
   void PlaceSlideArea();
 
  private:
   void MeasureScreen();
   void SizeSlideArea();
   void AdjustLayoutForScreen();
-  bool AskAboutUnusualScreen();
   void SetProgramFolder();
   void PrepareSettings();
   void OpenRequestedPath();

@@ -4,11 +4,6 @@
 
 namespace layout {
 
-bool isStandardScreenWidth(int screenWidth) {
-  return screenWidth == kScreenWidth640 || screenWidth == kScreenWidth800 ||
-         screenWidth == kScreenWidth1024;
-}
-
 SlideArea slideArea(int screenWidth, int screenHeight) {
   return {kMarginX, kMarginY, screenWidth - 2 * kMarginX, screenHeight - 2 * kMarginY};
 }

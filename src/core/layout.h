@@ -57,6 +57,7 @@ constexpr QPoint kParkingPixel{2000, 2000};
 constexpr int kCursorSettleMs = 150;
 
 // The thumbnail index window
+constexpr QSize kThumbBox{2000, 1500};  // one thumbnail, 133 x 100 design pixels
 constexpr int kThumbPageWidth = 9600;
 constexpr int kThumbPageHeight = 7200;
 constexpr int kThumbScrollTop = 120;  // the scroll bar inside the page area
@@ -82,8 +83,6 @@ constexpr int kIndexWindowColour = 0;   // black
 // The dialogs, inner size; both are centred on the screen.
 constexpr QSize kReminderSize{4830, 5475};
 constexpr QSize kFolderChooserSize{5130, 6795};
-
-bool isStandardScreenWidth(int screenWidth);
 
 // The slide area of a screen, in twips: the screen less the margins on every side.
 struct SlideArea {

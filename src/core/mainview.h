@@ -43,6 +43,8 @@ class MainView {
   // Shows a composed slide bitmap from memory, with the effect the slide page would carry:
   // for a step whose page or bitmap could not be written.
   virtual void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) = 0;
+  // What shows around the slide bitmap, should it fall short of the slide area.
+  virtual void setSlideBackground(const QColor& colour) = 0;
   // Device pixels to a logical pixel where the slide is shown: its bitmap is drawn that dense.
   virtual qreal slidePixelRatio() const = 0;
   // One line over the whole slide, on back in fore, in the caption's font: what a folder

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "core/layout.h"
+#include "core/twips.h"
+
 Paths::Paths(QString dataHome, QString pictures)
     : dataHome_(std::move(dataHome)), pictures_(std::move(pictures)) {}
 
@@ -48,7 +51,10 @@ QString Paths::programBackup(const QString& programFolder) {
   return join(programFolder, "backup");
 }
 QString Paths::thumbnails(const QString& programFolder) {
-  return join(programFolder, "thumbnails");
+  if (designScale() == 1.0) return join(programFolder, "thumbnails");
+  const QSize box(twipSizeToPixels(layout::kThumbBox.width()),
+                  twipSizeToPixels(layout::kThumbBox.height()));
+  return join(programFolder, QStringLiteral("thumbnails-%1x%2").arg(box.width()).arg(box.height()));
 }
 
 QString Paths::fileAddress(const QString& path) {

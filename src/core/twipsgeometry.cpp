@@ -11,10 +11,10 @@ namespace {
 constexpr char kTwipsProperty[] = "twipsGeometry";
 
 QRect pixelsOf(const QRectF& twips) {
-  const int left = int(std::floor(twips.left() / kTwipsPerPixel));
-  const int top = int(std::floor(twips.top() / kTwipsPerPixel));
-  const int width = int(std::lround(twips.width() / kTwipsPerPixel));
-  const int height = int(std::lround(twips.height() / kTwipsPerPixel));
+  const int left = int(std::floor(twipsToPixelsF(twips.left())));
+  const int top = int(std::floor(twipsToPixelsF(twips.top())));
+  const int width = int(std::lround(twipsToPixelsF(twips.width())));
+  const int height = int(std::lround(twipsToPixelsF(twips.height())));
   return QRect(left, top, width, height);
 }
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "platform/designscale.h"
+
 namespace {
 constexpr qreal kSmallestPointSize = 6.0;
 constexpr qreal kShrinkStep = 0.25;
@@ -14,7 +16,7 @@ QFont designFont(qreal pointSize, bool bold) {
   QFont font;
   font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(pointSize);
+  font.setPointSizeF(designPoints(pointSize));
   font.setBold(bold);
   return font;
 }
@@ -39,7 +41,7 @@ bool buttonTextFits(const QWidget* widget) {
 
 void shrinkFontToFit(QWidget* widget, const std::function<bool(const QWidget*)>& fits) {
   QFont font = widget->font();
-  while (!fits(widget) && font.pointSizeF() - kShrinkStep >= kSmallestPointSize) {
+  while (!fits(widget) && font.pointSizeF() - kShrinkStep >= designPoints(kSmallestPointSize)) {
     font.setPointSizeF(font.pointSizeF() - kShrinkStep);
     widget->setFont(font);
   }

@@ -1,10 +1,12 @@
 #include "panels/framepanel.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
-#include "core/twips.h"
 #include "panels/flappanel.h"
+#include "platform/designscale.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr std::array<TileDesign, 8> kTiles{{
     {4, 4, {G, G, S, D, G, G, S, D, S, S, S, D, D, D, D, D}},  // bottom-right
 }};
 
-constexpr int kCorner = 4 * kTwipsPerPixel;  // 60 twips
+constexpr int kCornerPixels = 4;
 
 }  // namespace
 
@@ -43,28 +45,31 @@ QImage frameTile(FrameTile tile) {
   return image;
 }
 
-// Positions are twips on the panel, one step per pixel; the corners go last and cover the ends
-// of the edge tiles.
+// One edge tile at every pixel along the panel; the corners go last and cover the ends of the
+// edge tiles. On a screen drawn larger than the design the tiles are enlarged by the whole
+// number nearest the design scale, pixel for pixel, so the bevel keeps its sharp lines.
 void paintFrame(QImage& drawing) {
-  const int w = pixelsToTwips(drawing.width()), h = pixelsToTwips(drawing.height());
-  QPainter painter(&drawing);
-  auto draw = [&painter](int x, int y, const QImage& tile) {
-    painter.drawImage(twipsToPixels(x), twipsToPixels(y), tile);
+  const int k = std::max(1, int(std::lround(designScale())));
+  const int w = drawing.width(), h = drawing.height(), corner = kCornerPixels * k;
+  auto tile = [k](FrameTile t) {
+    const QImage design = frameTile(t);
+    return k == 1 ? design : design.scaled(design.size() * k);  // nearest pixel
   };
-  const QImage top = frameTile(FrameTile::Top), bottom = frameTile(FrameTile::Bottom);
-  const QImage left = frameTile(FrameTile::Left), right = frameTile(FrameTile::Right);
-  for (int x = 0; x <= w; x += kTwipsPerPixel) {
-    draw(x, 0, top);
-    draw(x, h - kCorner, bottom);
+  QPainter painter(&drawing);
+  const QImage top = tile(FrameTile::Top), bottom = tile(FrameTile::Bottom);
+  const QImage left = tile(FrameTile::Left), right = tile(FrameTile::Right);
+  for (int x = 0; x <= w; ++x) {
+    painter.drawImage(x, 0, top);
+    painter.drawImage(x, h - corner, bottom);
   }
-  for (int y = 0; y <= h; y += kTwipsPerPixel) {
-    draw(0, y, left);
-    draw(w - kCorner, y, right);
+  for (int y = 0; y <= h; ++y) {
+    painter.drawImage(0, y, left);
+    painter.drawImage(w - corner, y, right);
   }
-  draw(0, 0, frameTile(FrameTile::TopLeft));
-  draw(w - kCorner, 0, frameTile(FrameTile::TopRight));
-  draw(0, h - kCorner, frameTile(FrameTile::BottomLeft));
-  draw(w - kCorner, h - kCorner, frameTile(FrameTile::BottomRight));
+  painter.drawImage(0, 0, tile(FrameTile::TopLeft));
+  painter.drawImage(w - corner, 0, tile(FrameTile::TopRight));
+  painter.drawImage(0, h - corner, tile(FrameTile::BottomLeft));
+  painter.drawImage(w - corner, h - corner, tile(FrameTile::BottomRight));
 }
 
 void FramePanel(FlapPanel* panelToFrame) {

@@ -1,7 +1,10 @@
 #include "platform/artwork.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
+
+#include "platform/designscale.h"
 
 namespace {
 
@@ -67,17 +70,23 @@ QString programIconPath(int size) {
   return QStringLiteral(":/art/") + programIconFile(size);
 }
 
-QImage artworkImage(Art art) {
+QImage artworkImage(Art art, qreal scale) {
   loadArtwork();
-  return QImage(artworkPath(art));
+  const ArtPiece& piece = artPiece(art);
+  const QSize wanted = (QSizeF(piece.size) * scale).toSize();
+  // The drawing with at least the pixels wanted, reduced to them; larger than the largest
+  // drawing, the largest is enlarged.
+  QImage image(artworkPath(art, piece.hiDpi && scale > 1.0 ? 2 : 1));
+  if (image.isNull() || image.size() == wanted || wanted.isEmpty()) return image;
+  return image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QPixmap artwork(Art art, qreal devicePixelRatio) {
-  loadArtwork();
-  if (devicePixelRatio <= 1.0 || !artPiece(art).hiDpi) return QPixmap(artworkPath(art));
-  QPixmap sharp(artworkPath(art, 2));
-  sharp.setDevicePixelRatio(2.0);
-  return sharp;
+  // A piece drawn once only is laid out one pixel to a logical pixel, enlarged on a dense screen.
+  const qreal ratio = artPiece(art).hiDpi ? std::max(devicePixelRatio, 1.0) : 1.0;
+  QPixmap pixmap = QPixmap::fromImage(artworkImage(art, designScale() * ratio));
+  pixmap.setDevicePixelRatio(ratio);
+  return pixmap;
 }
 
 QIcon artworkIcon(Art art) {
@@ -94,6 +103,9 @@ QIcon programIcon() {
   return icon;
 }
 
+// A pointer keeps the size the desktop gives pointers, whatever the design scale.
 QCursor rotateCursor() {
-  return QCursor(artwork(Art::RotateCursor), kRotateCursorHotSpot.x(), kRotateCursorHotSpot.y());
+  loadArtwork();
+  return QCursor(QPixmap(artworkPath(Art::RotateCursor)), kRotateCursorHotSpot.x(),
+                 kRotateCursorHotSpot.y());
 }

@@ -56,8 +56,11 @@ void loadArtwork();
 
 QString artworkPath(Art art, int scale = 1);  // ":/art/name.png" or ":/art/name@2x.png"
 QString programIconPath(int size);
-QImage artworkImage(Art art);  // at the logical size, device pixel ratio 1
-// The sharper drawing when the screen has more than one device pixel to a logical pixel.
+// At the logical size times scale, device pixel ratio 1, made from the drawing that has at
+// least that many pixels where there is one.
+QImage artworkImage(Art art, qreal scale = 1.0);
+// At the logical size times the screen's design scale, from the sharper drawing when the
+// screen has more than one device pixel to a logical pixel.
 QPixmap artwork(Art art, qreal devicePixelRatio = 1.0);
 QIcon artworkIcon(Art art);  // every drawn scale, for list entries and buttons
 QIcon programIcon();

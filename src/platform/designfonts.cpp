@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "platform/designscale.h"
+
 namespace {
 
 constexpr qreal kSmallestPoints = 5.0;
@@ -60,7 +62,7 @@ QFont designFont(DesignFace face, qreal points, bool bold) {
   QFont font;
   font.setFamilies(familiesOf(face));
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
+  font.setPointSizeF(designPoints(points));
   font.setBold(bold);
   return font;
 }
@@ -73,7 +75,7 @@ bool textFits(const QWidget* control) {
 
 void shrinkTextToFit(QWidget* control) {
   QFont font = control->font();
-  while (!textFits(control) && font.pointSizeF() - kPointStep >= kSmallestPoints) {
+  while (!textFits(control) && font.pointSizeF() - kPointStep >= designPoints(kSmallestPoints)) {
     font.setPointSizeF(font.pointSizeF() - kPointStep);
     control->setFont(font);
   }

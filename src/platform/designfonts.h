@@ -1,8 +1,8 @@
 #pragma once
 // The faces of the windows' design ("MS Sans Serif", "Small Fonts", "Arial"), asked for by
-// name with sans-serif fallbacks at the design's point sizes, and the check that a control's
-// text fits inside it. Where the face found is wider than the design's, a text that would
-// overflow its control is set a little smaller instead of being cut off.
+// name with sans-serif fallbacks at the design's point sizes (times the screen's design scale), and
+// the check that a control's text fits inside it. Where the face found is wider than the design's,
+// a text that would overflow its control is set a little smaller instead of being cut off.
 
 #include <QFont>
 #include <QStringList>
@@ -18,8 +18,8 @@ QFont designFont(DesignFace face, qreal points, bool bold = false);
 // Controls without text fit.
 bool textFits(const QWidget* control);
 
-// Steps the control's font down by quarter points, to no less than 5 points, until its text
-// fits.
+// Steps the control's font down by quarter points, to no less than 5 design points, until its
+// text fits.
 void shrinkTextToFit(QWidget* control);
 // The same for every control on a panel.
 void shrinkTextsToFit(QWidget* panel);

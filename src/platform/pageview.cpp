@@ -57,7 +57,7 @@ QImage PageView::renderPage(const QImage& bitmap) const {
     return bitmap;
   QImage page(size * ratio, QImage::Format_RGB32);
   page.setDevicePixelRatio(ratio);
-  page.fill(Qt::white);
+  page.fill(background_);
   if (!bitmap.isNull()) {
     QPainter painter(&page);
     painter.drawImage(0, 0, bitmap);
@@ -154,7 +154,7 @@ void PageView::paintEvent(QPaintEvent*) {
   } else if (!page_.isNull()) {
     painter.drawImage(rect(), page_);
   } else {
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), background_);
   }
 }
 

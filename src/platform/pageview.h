@@ -1,6 +1,7 @@
 #pragma once
 // The page view: shows the pages the program writes (a bitmap at its own size at the top-left
-// corner on white) and plays their page-enter effect, timed by a clock.
+// corner on the view's background, white unless set) and plays their page-enter effect, timed
+// by a clock.
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -35,6 +36,9 @@ class PageView : public QWidget {
   // True: the pages' bitmaps are drawn for this screen's device pixels (the slide); false:
   // one bitmap pixel to a logical pixel, enlarged on a dense screen (the preview's pictures).
   void setBitmapsAtDevicePixels(bool on) { devicePixelBitmaps_ = on; }
+  // What shows where a page's bitmap does not reach; taken by the next page shown.
+  void setBackground(const QColor& colour) { background_ = colour; }
+  QColor background() const { return background_; }
 
   // What the view shows at this moment (a frame of the effect while one plays), at the
   // screen's device pixels.
@@ -73,6 +77,7 @@ class PageView : public QWidget {
   quint32 seed_ = 20240601;
   quint32 plays_ = 0;
   bool devicePixelBitmaps_ = false;
+  QColor background_ = Qt::white;
 
   QString pagePath_;
   QString imagePath_;

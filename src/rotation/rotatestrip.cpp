@@ -45,7 +45,7 @@ QFont fittingFont(const QString& text, int width, int indicator) {
   font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
   font.setStyleHint(QFont::SansSerif);
   for (double points = 8.25; points >= 6; points -= 0.25) {
-    font.setPointSizeF(points);
+    font.setPointSizeF(designPoints(points));
     if (QFontMetrics(font).horizontalAdvance(text) + indicator <= width) break;
   }
   return font;

@@ -2,10 +2,12 @@
 
 #include <QPainter>
 
+#include "platform/designscale.h"
+
 CaptionStrip::CaptionStrip(QWidget* parent) : QWidget(parent) {
   QFont font("MS Sans Serif");
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(8.25);
+  font.setPointSizeF(designPoints(8.25));
   setFont(font);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);

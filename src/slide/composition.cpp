@@ -3,7 +3,7 @@
 #include <cmath>
 
 QSize fittedCanvasTwips(const ScreenGeometry& g) {
-  return QSize(g.screenWidth - 2 * g.marginX - 50, g.screenHeight - (3 * g.marginY) / 2);
+  return naturalCanvasTwips(g);
 }
 
 QSize naturalCanvasTwips(const ScreenGeometry& g) {

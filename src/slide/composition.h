@@ -14,7 +14,9 @@ struct ScreenGeometry {
   bool operator==(const ScreenGeometry&) const = default;
 };
 
-// The fitted canvas: 50 twips narrower than the slide area and 1.5 margins (not 2) shorter.
+// The fitted canvas is the slide area too: a canvas narrower than the area would leave a strip
+// of the page's background at its right edge, and a taller one would hide the picture's
+// bottom rows under the caption strip.
 QSize fittedCanvasTwips(const ScreenGeometry& g);
 // The natural canvas is the slide area itself.
 QSize naturalCanvasTwips(const ScreenGeometry& g);

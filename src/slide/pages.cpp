@@ -36,7 +36,12 @@ void Slide::PickRandomTransition() {
   s.CurrentTransition = s.SelectedTransitions[position];
 }
 
+void Slide::PaintSurroundBehindSlide() {
+  view_.setSlideBackground(colourOrWhite(state_.SurroundColour));
+}
+
 void Slide::NavigateSlideAndWait() {
+  PaintSurroundBehindSlide();
   // The view reads the page before it returns, so there is nothing left to wait for here. It
   // is handed the slide just composed rather than reading back the bitmap written from it.
   const QString address = Paths::fileAddress(paths_.slidePage());
@@ -49,6 +54,7 @@ void Slide::NavigateSlideAndWait() {
 void Slide::ShowComposedSlide() {
   if (!bitmapFailed_ && !slidePageFailed_) return NavigateSlideAndWait();
   qCWarning(lcKavel) << "the slide files could not be written; the slide is shown from memory";
+  PaintSurroundBehindSlide();
   view_.showSlide(composed_.image, parsePage(slidePageText_).effect);
 }
 
@@ -127,8 +133,9 @@ void Slide::ShowNoPicturesPage() {
 }
 
 void Slide::ShowBlankPage() {
+  PaintSurroundBehindSlide();
   if (WritePage(paths_.blankPage(), blankPageText()))
     view_.navigateSlide(paths_.blankPage());
   else
-    view_.showSlide(QImage(), std::nullopt);  // the blank page is white
+    view_.showSlide(QImage(), std::nullopt);  // the blank page is the surround
 }

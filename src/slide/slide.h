@@ -87,6 +87,9 @@ class Slide {
   void PrepareAround(int index);
   bool WritePage(const QString& path, const QString& text);
   void NavigateSlideAndWait();
+  // The page view's own background is the surround colour: whatever the rounding of a canvas,
+  // nothing of another colour shows around the picture.
+  void PaintSurroundBehindSlide();
   // Shows the slide just composed: through the slide page when it and the bitmap were written,
   // otherwise straight from memory, so a full disk never shows an empty page or the previous
   // picture under the new caption.

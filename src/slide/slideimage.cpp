@@ -19,6 +19,11 @@ QPoint pixelsAt(QPoint twips, qreal ratio) {
           devicePixels(twipsToPixels(twips.y()), ratio)};
 }
 
+// A picture keeps its own pixels on the screen: its size in twips at the screen's design scale.
+QSize pictureTwips(QSize pixels) {
+  return {pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height())};
+}
+
 QImage drawOn(QImage canvas, QPoint at, const QImage& picture) {
   QPainter painter(&canvas);
   painter.drawImage(at, picture);
@@ -37,7 +42,7 @@ QImage composeFittedImage(const QString& path, const PictureInfo& info, QSize ca
                           const QColor& surround, qreal pixelRatio) {
   QImage canvas = surroundCanvas(canvasTwips, surround, pixelRatio);
   if (!info.readable) return canvas;
-  const Placement placement = fitPicture(info.size * kTwipsPerPixel, canvasTwips);
+  const Placement placement = fitPicture(pictureTwips(info.size), canvasTwips);
   const QSize drawn = pixelsOf(placement.size, pixelRatio);
   QImage picture = loadPicture(path, drawn);  // decoded at reduced size when shown smaller
   if (picture.isNull()) return canvas;
@@ -75,7 +80,7 @@ ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
   // A picture that cannot be read shows the surround colour, never the previous picture.
   if (!info.readable) return {info, surroundCanvas(areaTwips, surround, ratio), false};
 
-  NaturalPlan plan = planNatural(info.size * kTwipsPerPixel, areaTwips);
+  NaturalPlan plan = planNatural(pictureTwips(info.size), areaTwips);
   // A copy of the file would be too small on a dense screen: draw it enlarged like the others.
   if (plan.mode == NaturalMode::CopyFile && ratio != 1.0) plan = {NaturalMode::Centre, {0, 0}};
   switch (plan.mode) {

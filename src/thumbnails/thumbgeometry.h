@@ -6,9 +6,11 @@
 #include <QRect>
 #include <QSize>
 
+#include "core/layout.h"
+
 // The thumbnail box, one slot of the index: 2000 x 1500 twips (133 x 100 pixels).
-constexpr int kThumbWidth = 2000;
-constexpr int kThumbHeight = 1500;
+constexpr int kThumbWidth = layout::kThumbBox.width();
+constexpr int kThumbHeight = layout::kThumbBox.height();
 
 // A picture smaller than the box in either direction is shown stretched into its slot and
 // never cached; every other picture is scaled into the box and cached.

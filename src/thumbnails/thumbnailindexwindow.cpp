@@ -23,7 +23,7 @@ void fitText(QCheckBox& box, const QString& text) {
   font.setStyleHint(QFont::SansSerif);
   constexpr int kIndicator = 24;  // the tick box and its gap, pixels
   for (double points = 8.25; points >= 6; points -= 0.25) {
-    font.setPointSizeF(points);
+    font.setPointSizeF(designPoints(points));
     if (QFontMetrics(font).horizontalAdvance(text) + kIndicator <= box.width()) break;
   }
   box.setFont(font);

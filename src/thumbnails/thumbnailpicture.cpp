@@ -16,6 +16,12 @@ QImage exactly(QImage image, QSize size) {
   return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// A picture's own pixels, in twips at the screen's design scale: on a screen drawn larger than
+// the design, the box is larger in pixels too, and so is what fills it.
+QSize pictureTwips(QSize pixels) {
+  return {pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height())};
+}
+
 QImage whiteBox() {
   QImage box(thumbnailBoxPixels(), QImage::Format_RGB32);
   box.fill(Qt::white);
@@ -27,7 +33,7 @@ QImage whiteBox() {
 ThumbnailPicture decodeThumbnailPicture(const QString& path) {
   const PictureInfo info = probePicture(path);
   if (!info.readable) return {};
-  const QSize twips = info.size * kTwipsPerPixel;
+  const QSize twips = pictureTwips(info.size);
   const QSize wanted =
       makesCachedThumbnail(twips) ? thumbnailPictureRectPixels(twips).size() : thumbnailBoxPixels();
   // Thumbnails are made side by side or behind the user's back: each on one thread.
@@ -59,7 +65,7 @@ std::vector<ThumbnailPicture> decodeThumbnailPictures(const QStringList& paths, 
 
 Thumbnail composeThumbnail(const ThumbnailPicture& picture) {
   if (!picture.readable || picture.image.isNull()) return {whiteBox(), false};
-  const QSize twips = picture.size * kTwipsPerPixel;
+  const QSize twips = pictureTwips(picture.size);
   QImage box = whiteBox();
   if (!makesCachedThumbnail(twips)) {
     QImage stretched = exactly(picture.image, thumbnailBoxPixels());

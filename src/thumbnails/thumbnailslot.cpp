@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/designscale.h"
+
 ThumbnailSlot::ThumbnailSlot(int slot, QWidget* parent) : QWidget(parent), slot_(slot) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -41,7 +43,7 @@ ThumbnailCaption::ThumbnailCaption(int slot, QWidget* parent) : QLabel(parent), 
   setTextFormat(Qt::PlainText);  // a file name is text, whatever markup it holds
   QFont font("Small Fonts");
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(6.75);
+  font.setPointSizeF(designPoints(6.75));
   setFont(font);
 }
 

@@ -4,6 +4,7 @@
 #include "core/twipsgeometry.h"
 #include "platform/artwork.h"
 #include "platform/designfonts.h"
+#include "platform/designscale.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ TransitionsForm::TransitionsForm(QWidget* panel) : panel(panel) {
   buildDesignBoxes();
   buildButtons();
   buildTiming();
-  previewStartPicture = artworkImage(Art::PreviewStart);
-  previewEndPicture = artworkImage(Art::PreviewEnd);
+  previewStartPicture = artworkImage(Art::PreviewStart, designScale());
+  previewEndPicture = artworkImage(Art::PreviewEnd, designScale());
   shrinkTextsToFit(panel);
 }
 

@@ -18,7 +18,7 @@ namespace {
 // Starts a fresh program over the fixture's folders.
 Program& start(ProgramFixture& f) {
   Program& p = f.make();
-  EXPECT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   return p;
 }
 

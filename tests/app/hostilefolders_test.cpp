@@ -22,7 +22,7 @@ namespace {
 
 Program& start(ProgramFixture& f) {
   Program& p = f.make();
-  EXPECT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   p.thumbnailIndex->FinishPageThumbnails();
   return p;
 }

@@ -7,6 +7,7 @@
 #include "dialogs/dialogfonts.h"
 #include "dialogs/reminderdialog.h"
 #include "input/focusform.h"
+#include "platform/designscale.h"
 #include "support/fixtures.h"
 
 using fixtures::ProgramFixture;
@@ -38,7 +39,7 @@ WhileWaiting startAndAnswer(ProgramFixture& f, bool tick) {
     p.reminderDialog->dontRemindCheck->setChecked(tick);
     p.reminderDialog->okButton->click();
   };
-  EXPECT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   return seen;
 }
 
@@ -115,6 +116,25 @@ TEST(Reminder, DesignAndTextsThatFit) {
     EXPECT_TRUE(labelTextFits(label)) << label->text().toStdString();
   EXPECT_TRUE(buttonTextFits(dialog.dontRemindCheck));
   EXPECT_TRUE(buttonTextFits(dialog.okButton));
+}
+
+// On a screen drawn larger than the design the reminder is its design times the scale, its
+// picture drawn at that size and every text still fitting.
+TEST(Reminder, ScalesWithTheScreenAndItsTextsStillFit) {
+  for (double scale : {1.28, 1.8, 2.4, 3.6}) {
+    SCOPED_TRACE(scale);
+    const DesignScaleScope screen(scale);
+    ReminderDialog dialog;
+    EXPECT_NEAR(dialog.width(), 322 * scale, 1);
+    EXPECT_NEAR(dialog.height(), 365 * scale, 1);
+    const QSize about = dialog.aboutPicture->pixmap().deviceIndependentSize().toSize();
+    EXPECT_NEAR(about.width(), 174 * scale, 1) << "the picture is drawn at the scaled size";
+    for (const QLabel* label :
+         {dialog.LabelSale, dialog.helpKeyLabel, dialog.bottomEdgeLabel, dialog.screenEdgesLabel})
+      EXPECT_TRUE(labelTextFits(label)) << label->text().toStdString();
+    EXPECT_TRUE(buttonTextFits(dialog.dontRemindCheck));
+    EXPECT_TRUE(buttonTextFits(dialog.okButton));
+  }
 }
 
 // A window manager minimises a dialog's owner with it; start-up waits on the reminder, so both

@@ -6,7 +6,9 @@
 #include <QMap>
 
 #include "app/mainwindow.h"
+#include "core/colourvalue.h"
 #include "input/focusform.h"
+#include "platform/designscale.h"
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
@@ -24,7 +26,7 @@ TEST(StartUp, ShowsTheFirstPictureOn800x600) {
   savePicture(f.programFolder, "a-first.jpg", {1600, 1200}, QColor(255, 128, 0));
   savePicture(f.programFolder, "c-third.gif.bmp", {300, 300}, Qt::green, "BMP");
   Program& p = f.make();
-  ASSERT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
 
   const State& s = p.state;
   EXPECT_EQ(s.ScreenWidth, 12000);
@@ -38,20 +40,20 @@ TEST(StartUp, ShowsTheFirstPictureOn800x600) {
   // The start page, unchanged by the first picture.
   EXPECT_EQ(fixtures::readAll(p.paths.slidePage()), pageText({}, p.paths.slidePicture()).toUtf8());
   const QImage bitmap = fixtures::readImage(p.paths.slidePicture());
-  ASSERT_EQ(bitmap.size(), QSize(773, 579));
+  ASSERT_EQ(bitmap.size(), QSize(776, 572));
   const QColor middle = bitmap.pixelColor(386, 289);
   EXPECT_NEAR(middle.red(), 255, 10);
   EXPECT_NEAR(middle.green(), 128, 10);
   EXPECT_NEAR(middle.blue(), 0, 10);
 
-  // The page view shows that bitmap at its own size, on white, at the slide's place.
+  // The page view shows that bitmap at its own size, at the slide's place.
   PageView* view = p.mainWindow->slideView;
   EXPECT_TRUE(view->isVisible());
   EXPECT_EQ(view->geometry(), QRect(12, 14, 776, 572));
   EXPECT_EQ(view->currentImagePath(), p.paths.slidePicture());
   const QImage frame = view->currentFrame();
   EXPECT_EQ(frame.pixelColor(386, 289), middle);
-  EXPECT_EQ(frame.pixelColor(775, 300), QColor(Qt::white)) << "right of the 773-pixel bitmap";
+  EXPECT_EQ(frame, bitmap.convertToFormat(frame.format())) << "the bitmap covers the slide";
   EXPECT_EQ(p.mainWindow->captionStrip->geometry(), QRect(12, 586, 776, 14));
   EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + f.programFolder + "/a-first.jpg");
   EXPECT_TRUE(p.mainWindow->isVisible());
@@ -62,7 +64,7 @@ TEST(StartUp, ShowsTheFirstPictureOn800x600) {
 TEST(StartUp, EmptyFolderShowsTheBlankPage) {
   ProgramFixture f;
   Program& p = f.make();
-  ASSERT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   EXPECT_EQ(p.state.PictureCount, 0);
   EXPECT_EQ(p.mainWindow->slideView->currentPage(), p.paths.blankPage());
   EXPECT_EQ(p.mainWindow->slideView->currentFrame().pixelColor(10, 10), QColor(Qt::white));
@@ -80,7 +82,7 @@ TEST(StartUp, InstalledFirstStartShowsTheUsersPictures) {
   savePicture(f.picturesFolder, "IMG_0001.JPG", {320, 240}, Qt::red);
   {
     Program& p = f.make();
-    ASSERT_TRUE(p.startup->LoadMainWindow());
+    p.startup->LoadMainWindow();
     EXPECT_EQ(p.state.CurrentPicturePath, f.picturesFolder + "/IMG_0001.JPG");
     EXPECT_EQ(p.mainWindow->captionStrip->text(), " " + f.picturesFolder + "/IMG_0001.JPG");
     EXPECT_FALSE(p.mainWindow->slideNote->isVisible());
@@ -89,36 +91,74 @@ TEST(StartUp, InstalledFirstStartShowsTheUsersPictures) {
   f.program.reset();
   savePicture(f.programFolder, "own.jpg", {320, 240}, Qt::blue);
   Program& p = f.make();
-  ASSERT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   EXPECT_EQ(p.state.CurrentPicturePath, f.programFolder + "/own.jpg");
 }
 
-TEST(StartUp, AsksAboutUnusualScreens) {
-  const QString text =
-      "Although you can work to some degree with resolutions other than the standard ones of "
-      "640x480, 800x600 or 1024x768 pixels, it is not generally recommended. Do you want to exit "
-      "the program and change to a standard resolution?";
-  {
-    ProgramFixture f(QSize(1280, 1024));
-    f.platform.answerYes = false;
+namespace {
+bool near(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
+         std::abs(a.blue() - b.blue()) <= 12;
+}
+}  // namespace
+
+// The program starts on a screen of any size without a question; the design is drawn to the
+// screen's size, so the slide and its caption strip reach from margin to margin as they do on
+// 800 x 600. The slide bitmap is the slide area: whatever the picture's shape and the mode, its
+// right column and bottom row show the picture or the surround, never the page view's white.
+TEST(StartUp, StartsOnEveryScreenWithTheSlideBitmapFillingTheSlideArea) {
+  struct Case {
+    QSize screen;
+    double scale;
+  };
+  const Case cases[] = {
+      {{640, 480}, 1.0},   {{800, 600}, 1.0},    {{1024, 768}, 1.0},  {{1024, 600}, 1.0},
+      {{1280, 1024}, 1.6}, {{1366, 768}, 1.28},  {{1920, 1080}, 1.8}, {{2560, 1440}, 2.4},
+      {{3840, 2160}, 3.6}, {{1080, 1920}, 1.35}, {{720, 540}, 0.9},
+  };
+  const QColor picture(Qt::red), surround(Qt::blue);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height());
+    ProgramFixture f(c.screen);
+    savePicture(f.programFolder, "a-wide.bmp", {900, 200}, picture, "BMP");
+    savePicture(f.programFolder, "b-tall.bmp", {200, 900}, picture, "BMP");
+    savePicture(f.programFolder, "c-small.bmp", {30, 20}, picture, "BMP");
     Program& p = f.make();
-    EXPECT_TRUE(p.startup->LoadMainWindow()) << "No goes on";
-    EXPECT_EQ(f.platform.questions, QStringList{"Quorvex Rerivaded Screensaver|" + text});
-    EXPECT_EQ(p.mainWindow->slideView->size(), QSize(1256, 996));
+    p.startup->LoadMainWindow();
+    EXPECT_TRUE(f.platform.questions.isEmpty());
     EXPECT_FALSE(f.platform.ended);
-  }
-  {
-    ProgramFixture f(QSize(1280, 1024));
-    f.platform.answerYes = true;
-    Program& p = f.make();
-    EXPECT_FALSE(p.startup->LoadMainWindow());
-    EXPECT_TRUE(f.platform.ended);
-    EXPECT_FALSE(QFile::exists(p.paths.slidePage())) << "Yes ends before anything is written";
-  }
-  for (QSize standard : {QSize(640, 480), QSize(800, 600), QSize(1024, 768)}) {
-    ProgramFixture f(standard);
-    f.make().startup->LoadMainWindow();
-    EXPECT_TRUE(f.platform.questions.isEmpty()) << standard.width();
+    EXPECT_DOUBLE_EQ(designScale(), c.scale);
+
+    const MainWindow& w = *p.mainWindow;
+    const QRect slide = w.slideView->geometry(), caption = w.captionStrip->geometry();
+    // 180 twips; the left edge is truncated and the width rounded, so the right margin may
+    // take one pixel and a half more or less.
+    const double margin = 12 * c.scale;
+    EXPECT_NEAR(slide.left(), margin, 1);
+    EXPECT_NEAR(c.screen.width() - slide.right() - 1, margin, 1.5);
+    EXPECT_EQ(caption.top(), slide.bottom() + 1);
+    EXPECT_NEAR(caption.bottom() + 1, c.screen.height(), 1);
+
+    p.state.SurroundColour = valueFromColour(surround);
+    for (int stretch : {1, 0}) {
+      p.state.StretchPictures = stretch;
+      for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(testing::Message() << "stretch " << stretch << ", picture " << index);
+        p.slide->ShowPictureAt(index);
+        const QImage frame = w.slideView->currentFrame();
+        ASSERT_EQ(frame.size(), slide.size());
+        EXPECT_EQ(fixtures::readImage(p.paths.slidePicture()).size(), slide.size());
+        EXPECT_EQ(w.slideView->background(), surround);
+        int wrong = 0;
+        for (int y = 0; y < frame.height(); ++y)
+          wrong += !near(frame.pixelColor(frame.width() - 1, y), picture) &&
+                   !near(frame.pixelColor(frame.width() - 1, y), surround);
+        for (int x = 0; x < frame.width(); ++x)
+          wrong += !near(frame.pixelColor(x, frame.height() - 1), picture) &&
+                   !near(frame.pixelColor(x, frame.height() - 1), surround);
+        EXPECT_EQ(wrong, 0) << "pixels of another colour on the right and bottom edges";
+      }
+    }
   }
 }
 

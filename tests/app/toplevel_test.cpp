@@ -34,7 +34,7 @@ TEST(TopLevelWindows, TheMainWindowAloneIsOnScreenAndTheIndexAndKeyboardAreInsid
   fixtures::ProgramFixture f;
   fixtures::savePicture(f.programFolder, "pic.jpg", {320, 240}, Qt::darkCyan);
   Program& p = f.make();
-  ASSERT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   EXPECT_EQ(shownTopLevels(), QList<QWidget*>{p.mainWindow.get()});
   EXPECT_FALSE(p.thumbnailIndexWindow->isVisible()) << "the index shows only when called up";
   EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(p.focusForm.get()));
@@ -58,7 +58,7 @@ TEST(TopLevelWindows, APressOnTheIndexIsNotAPressOnTheSlide) {
   fixtures::ProgramFixture f;
   fixtures::savePicture(f.programFolder, "pic.jpg", {320, 240}, Qt::darkCyan);
   Program& p = f.make();
-  ASSERT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   ButtonLatch latch;
   qApp->installEventFilter(&latch);
   latch.watch(p.mainWindow.get());

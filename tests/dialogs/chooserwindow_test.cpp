@@ -6,6 +6,7 @@
 
 #include "dialogs/dialogfonts.h"
 #include "dialogs/folderchooser.h"
+#include "platform/designscale.h"
 
 namespace {
 
@@ -66,4 +67,19 @@ TEST(FolderChooserWindow, OnlyTheProgramClosesIt) {
   EXPECT_TRUE(c.isVisible());
   EXPECT_TRUE(c.close());
   EXPECT_FALSE(c.isVisible());
+}
+
+TEST(FolderChooserWindow, ScalesWithTheScreenAndItsTextsStillFit) {
+  for (double scale : {1.28, 1.8, 2.4, 3.6}) {
+    SCOPED_TRACE(scale);
+    const DesignScaleScope screen(scale);
+    FolderChooser c;
+    EXPECT_NEAR(c.width(), 342 * scale, 1);
+    EXPECT_NEAR(c.height(), 453 * scale, 1);
+    EXPECT_NEAR(c.folderList->width(), 153 * scale, scale + 1);
+    EXPECT_TRUE(labelTextFits(c.instructionLabel));
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             c.selectButton, c.cancelButton, c.seePicsOption, c.seeAllFilesOption})
+      EXPECT_TRUE(buttonTextFits(w)) << w->metaObject()->className();
+  }
 }

@@ -25,9 +25,10 @@
 namespace {
 
 constexpr QSize kScreen(1920, 1080);
-// The slide area and the caption strip under it, for a 1920 x 1080 screen.
-const QRect kSlide(12, 14, 1896, 1052);
-const QRect kCaption(12, 1066, 1896, 14);
+// The slide area and the caption strip under it, for a 1920 x 1080 screen: the 800 x 600
+// design drawn 1.8 times larger.
+const QRect kSlide(21, 25, 1877, 1030);
+const QRect kCaption(21, 1055, 1877, 25);
 constexpr long kMemoryBudgetKiB = 400'000'000 / 1024;  // 400 MB
 #ifdef KAVEL_E2E_SANITIZED
 constexpr int kStepTimeoutMs = 60'000;
@@ -207,14 +208,8 @@ TEST_F(CorpusRun, RespondsToEveryStepShowsTheRightPictureAndStaysWithinItsBudget
   ASSERT_TRUE(screen.open());
 
   std::unique_ptr<Child> kavel = startKavel(*display);
-  // A screen of an unusual size brings a question first; "No" goes on with it.
   QElapsedTimer clock;
   clock.start();
-  while (!screen.windowShown("Quorvex Rerivaded Screensaver") && clock.elapsed() < kStepTimeoutMs)
-    QThread::msleep(50);
-  QThread::msleep(200);
-  ASSERT_TRUE(screen.key("Escape"));
-  clock.restart();
   while (!showsRightly(screen, steps[0], steps) && clock.elapsed() < kStepTimeoutMs)
     QThread::msleep(50);
   ASSERT_TRUE(showsRightly(screen, steps[0], steps)) << log().toStdString();
@@ -288,11 +283,6 @@ TEST_F(StallRun, KeysAreAnsweredAndEscapeEndsPromptlyWhileHostileFilesAreRead) {
   std::unique_ptr<Child> kavel = startKavel(*display);
   QElapsedTimer clock;
   clock.start();
-  while (!screen.windowShown("Quorvex Rerivaded Screensaver") && clock.elapsed() < kStepTimeoutMs)
-    QThread::msleep(50);
-  QThread::msleep(200);
-  ASSERT_TRUE(screen.key("Escape"));  // "No" to the question about the screen's size
-  clock.restart();
   while (!showsRightly(screen, steps[0], steps) && clock.elapsed() < kStepTimeoutMs)
     QThread::msleep(50);
   ASSERT_TRUE(showsRightly(screen, steps[0], steps)) << log().toStdString();

@@ -167,18 +167,10 @@ class Windows : public ::testing::TestWithParam<Setting> {
     return countNear(screen(s), kDialogFace) >= facePixels;
   }
 
-  // Waits for the first picture, answering the question a screen of an unusual size brings
-  // ("No" goes on) if it comes.
+  // Waits for the first picture, with no dialog over it: the program asks nothing on a
+  // screen of any size.
   ::testing::AssertionResult waitForFirstPicture(const Session& s) {
-    bool answered = false;
-    const bool shown = waitFor([&] {
-      if (showsPicture(s, 0) && !dialogShown(s, 4000)) return true;
-      if (!answered && dialogShown(s, 4000)) {
-        QThread::msleep(200);
-        answered = s.screen().key("Escape");
-      }
-      return false;
-    });
+    const bool shown = waitFor([&] { return showsPicture(s, 0) && !dialogShown(s, 4000); });
     if (shown) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "the first picture did not show" << keepScreen(s, "start") << "\n"
@@ -277,18 +269,11 @@ TEST_P(Windows, FirstStartShowsTheReminderAboveTheSlideAndOkClosesIt) {
     Session session(GetParam().system, screenSize, root.path());
     ASSERT_TRUE(session.failure().isEmpty()) << session.failure().toStdString();
     std::unique_ptr<Child> kavel = startKavel(session);
-    // The reminder's white over the slide, which shows the first picture around it. A screen
-    // of an unusual size may bring a question first; "No" goes on.
-    bool answered = false;
+    // The reminder's white over the slide, which shows the first picture around it.
     const bool above = waitFor([&] {
       const QImage shot = screen(session);
-      if (countNear(shot, Qt::white) > reminderArea / 2)
-        return countNear(shot, kPictures[0].colour, 20) > layout.slide.width() * 20;
-      if (!answered && countNear(shot, kDialogFace) > 4000) {
-        QThread::msleep(200);
-        answered = session.screen().key("Escape");
-      }
-      return false;
+      return countNear(shot, Qt::white) > reminderArea / 2 &&
+             countNear(shot, kPictures[0].colour, 20) > layout.slide.width() * 20;
     });
     ASSERT_TRUE(above) << "the reminder is not above the slide\n" << log().toStdString();
     ASSERT_TRUE(session.screen().key("space"));  // OK has the keyboard

@@ -1,9 +1,15 @@
 // Where the panels' items stand on each screen, and that every text fits its control.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QMap>
+
 #include "panels/optionsform.h"
 #include "panels/panellayout.h"
 #include "platform/designfonts.h"
+#include "platform/designscale.h"
 #include "support/panelfixture.h"
 
 namespace {
@@ -57,9 +63,9 @@ TEST(PanelLayout, PlacesPerScreen) {
   const Case cases[] = {
       {{800, 600}, {3000, 2040}, 7920, kBox11Top, 4365, true},
       {{1024, 768}, {8250, 600}, 7920, kBox11Top, 4365, true},
-      // Other widths get no adjustment; narrower than 800 still packs the transitions panel.
+      // Other screens get the 800 x 600 design drawn to their size, smaller ones too.
       {{1920, 1080}, {3000, 2040}, 7920, kBox11Top, 4365, true},
-      {{720, 540}, {3000, 2040}, 7920, kBox11Top - 620, 4365, true},
+      {{720, 540}, {3000, 2040}, 7920, kBox11Top, 4365, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen.width());
@@ -85,13 +91,74 @@ TEST(PanelLayout, On1024x768TheAboutPictureKeepsToTheRightEdge) {
 }
 
 TEST(PanelLayout, EveryTextFitsItsControlOnEveryScreen) {
-  for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+  for (QSize screen : {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(720, 540),
+                       QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)}) {
     SCOPED_TRACE(screen.width());
     PanelFixture f(screen);
     MainWindow& w = f.window();
     for (const QWidget* panel : {w.helpPanel, w.transitionsPanel, w.optionsPanel}) {
       const QStringList overflowing = controlsWithOverflowingText(panel);
       EXPECT_TRUE(overflowing.isEmpty()) << overflowing.join(", ").toStdString();
+    }
+  }
+}
+
+namespace {
+bool hasText(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return !label->text().isEmpty();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+    return !button->text().isEmpty();
+  return qobject_cast<const QListWidget*>(control) != nullptr;
+}
+}  // namespace
+
+// On a screen of another size the panels are the 800 x 600 design drawn larger or smaller by the
+// screen's scale: the flaps, every control's place and size (to the pixel that the rounding
+// allows) and every text's size (give or take what a face wider than the design's needs).
+TEST(PanelLayout, ControlsScaleWithTheScreen) {
+  struct Designed {
+    QRect place;
+    qreal points;
+  };
+  const auto controlsOf = [](MainWindow& w) {
+    QMap<QString, const QWidget*> controls;
+    for (const QWidget* panel : {w.helpPanel, w.transitionsPanel, w.optionsPanel}) {
+      for (const QWidget* c : panel->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_"))  // Qt's own parts
+          controls[c->objectName()] = c;
+    }
+    return controls;
+  };
+  QMap<QString, Designed> design;
+  QSize designFlaps;
+  {
+    PanelFixture f;
+    for (auto [name, c] : controlsOf(f.window()).asKeyValueRange())
+      design[name] = {c->geometry(), c->font().pointSizeF()};
+    designFlaps = {f.window().optionsPanel->width(), f.window().helpPanel->height()};
+  }
+  ASSERT_GT(design.size(), 60);
+  for (QSize screen : {QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440), QSize(3840, 2160)}) {
+    SCOPED_TRACE(screen.width());
+    PanelFixture f(screen);
+    const double scale = designScale();
+    EXPECT_DOUBLE_EQ(scale, screen.height() / 600.0);
+    EXPECT_NEAR(f.window().optionsPanel->width(), designFlaps.width() * scale, 1);
+    EXPECT_NEAR(f.window().transitionsPanel->width(), designFlaps.width() * scale, 1);
+    EXPECT_NEAR(f.window().helpPanel->height(), designFlaps.height() * scale, 1);
+    // A design pixel held a fraction of a pixel that the design dropped: up to one scaled pixel.
+    const double slack = scale + 1;
+    const auto controls = controlsOf(f.window());
+    for (auto [name, d] : design.asKeyValueRange()) {
+      SCOPED_TRACE(name.toStdString());
+      ASSERT_TRUE(controls.contains(name));
+      const QRect g = controls[name]->geometry();
+      EXPECT_NEAR(g.x(), d.place.x() * scale, slack);
+      EXPECT_NEAR(g.y(), d.place.y() * scale, slack);
+      EXPECT_NEAR(g.width(), d.place.width() * scale, slack);
+      EXPECT_NEAR(g.height(), d.place.height() * scale, slack);
+      if (!hasText(controls[name])) continue;
+      EXPECT_NEAR(controls[name]->font().pointSizeF(), d.points * scale, 0.15 * d.points * scale);
     }
   }
 }

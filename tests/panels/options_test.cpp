@@ -136,7 +136,7 @@ TEST(Options, StartUpSelectsTheSavedChoiceInEachGroup) {
   for (const auto& [name, bytes] : saved) fixtures::writeAll(settings + name, bytes);
   fixtures::writeAll(Paths(f.dataHome).dirInUse(), f.programFolder.toUtf8() + "\r\n");
   f.make();
-  ASSERT_TRUE(f.program->startup->LoadMainWindow());
+  f.program->startup->LoadMainWindow();
 
   const OptionsForm& form = *f.program->mainWindow->optionsForm;
   for (const QRadioButton* chosen : {form.OptionLastFolderUsed, form.OptionStretchNo,

@@ -20,12 +20,12 @@ namespace {
 // picture off by a row or a column is far beyond it.
 constexpr int kJpegTolerance = 8;
 
-// Whether the slide shows a portrait picture: fitted into the landscape slide, it leaves the
-// white surround on either side.
+// Whether the slide shows a portrait picture: fitted into the landscape slide, it leaves a wide
+// band of the white surround on either side (a 4:3 picture leaves a few columns).
 bool portrait(const QImage& slide) {
-  const int middle = slide.height() / 2;
-  return !slide.isNull() && slide.pixelColor(3, middle) == Qt::white &&
-         slide.pixelColor(slide.width() - 4, middle) == Qt::white &&
+  const int middle = slide.height() / 2, band = slide.width() / 8;
+  return !slide.isNull() && slide.pixelColor(band, middle) == Qt::white &&
+         slide.pixelColor(slide.width() - band, middle) == Qt::white &&
          slide.pixelColor(slide.width() / 2, middle) != Qt::white;
 }
 }  // namespace

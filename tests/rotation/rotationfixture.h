@@ -107,7 +107,7 @@ struct RotationFixture : ProgramFixture {
   // opens the index.
   Program& start() {
     Program& p = make();
-    EXPECT_TRUE(p.startup->LoadMainWindow());
+    p.startup->LoadMainWindow();
     p.thumbnailIndex->FinishPageThumbnails();
     p.state.TransitionMode = TransitionPolicy::None;  // a fresh start has none, and shows nothing
     p.thumbnailIndex->ShowThumbnailIndex();

@@ -7,10 +7,12 @@ const ScreenGeometry k800{12000, 9000, 180, 210};
 const ScreenGeometry k1024{15360, 11520, 180, 210};
 }  // namespace
 
+// Both canvases are the slide area: no strip of the page's background beside a fitted picture,
+// no rows of it under the caption strip.
 TEST(Composition, CanvasSizes) {
-  EXPECT_EQ(fittedCanvasTwips(k800), QSize(11590, 8685));
+  EXPECT_EQ(fittedCanvasTwips(k800), QSize(11640, 8580));
   EXPECT_EQ(naturalCanvasTwips(k800), QSize(11640, 8580));
-  EXPECT_EQ(fittedCanvasTwips(k1024), QSize(14950, 11205));
+  EXPECT_EQ(fittedCanvasTwips(k1024), QSize(15000, 11100));
 }
 
 TEST(Composition, RoundsHalfUp) {
@@ -31,15 +33,15 @@ TEST(Composition, FitsPictures) {
   const QSize canvas = fittedCanvasTwips(k800);
   const Case cases[] = {
       // 4:3 landscape: first size too tall, brought back by the height.
-      {"worked example", {24000, 18000}, {{11580, 8685}, {5, 0}}},
+      {"4:3 photo", {24000, 18000}, {{11440, 8580}, {100, 0}}},
       // Square counts as landscape: the width is taken first, then the height limits it.
-      {"square", {9000, 9000}, {{8685, 8685}, {(11590 - 8685) / 2, 0}}},
-      {"wide", {30000, 10000}, {{11590, 3863}, {0, (8685 - 3863) / 2}}},
-      {"portrait", {6000, 9000}, {{5790, 8685}, {(11590 - 5790) / 2, 0}}},
-      {"small picture grows", {1500, 1000}, {{11590, 7727}, {0, (8685 - 7727) / 2}}},
-      {"exact canvas", {11590, 8685}, {{11590, 8685}, {0, 0}}},
+      {"square", {9000, 9000}, {{8580, 8580}, {(11640 - 8580) / 2, 0}}},
+      {"wide", {30000, 10000}, {{11640, 3880}, {0, (8580 - 3880) / 2}}},
+      {"portrait", {6000, 9000}, {{5720, 8580}, {(11640 - 5720) / 2, 0}}},
+      {"small picture grows", {1500, 1000}, {{11640, 7760}, {0, (8580 - 7760) / 2}}},
+      {"exact canvas", {11640, 8580}, {{11640, 8580}, {0, 0}}},
       // The width rounds up to the canvas width while the height equals it: drawn at (0, 0).
-      {"rounds to fill", {115896, 86850}, {{11590, 8685}, {0, 0}}},
+      {"rounds to fill", {116396, 85800}, {{11640, 8580}, {0, 0}}},
   };
   for (const Case& c : cases) {
     const Placement p = fitPicture(c.picture, canvas);

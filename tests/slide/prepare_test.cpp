@@ -156,16 +156,15 @@ TEST(Preparation, ChangedLookDropsThePreparations) {
   for (const QString& change : changes) {
     PrepareFixture f(4);
     State& s = f.state();
-    QSize expected(773, 579);
+    QSize expected(776, 572);  // the slide area, in either mode
     if (change == "stretch") {
       s.StretchPictures = false;
-      expected = QSize(776, 572);
     } else if (change == "colour") {
       s.SurroundColour = 0xFF0000;  // blue
     } else {
       s.ScreenWidth = 1024 * 15;
       s.ScreenHeight = 768 * 15;
-      expected = QSize(997, 747);
+      expected = QSize(1000, 740);
     }
     f.step(Direction::Right);
     EXPECT_EQ(f.preparer().used(), 0) << change.toStdString();

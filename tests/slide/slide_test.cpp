@@ -46,17 +46,19 @@ bool sameColour(QRgb a, QColor b, int tolerance = 12) {
 
 }  // namespace
 
-TEST(Composer, FittedWorkedExampleOn800x600) {
+TEST(Composer, FittedPictureOn800x600) {
   SlideFixture f;
   const QString path =
       savePicture(f.programFolder, "four-three.bmp", {1600, 1200}, Qt::green, "BMP");
   f.present(path);
   const QImage bmp = f.slideBitmap();
-  ASSERT_EQ(bmp.size(), QSize(773, 579));  // 11590 x 8685 twips
-  // 11580 twips wide at (5, 0): columns 0 to 771 picture, the last column surround.
-  EXPECT_TRUE(sameColour(bmp.pixel(771, 300), Qt::green));
-  EXPECT_TRUE(sameColour(bmp.pixel(772, 300), Qt::white));
-  EXPECT_TRUE(sameColour(bmp.pixel(400, 578), Qt::green));
+  ASSERT_EQ(bmp.size(), QSize(776, 572)) << "the slide area, 11640 x 8580 twips";
+  // 11440 twips wide at (100, 0): columns 6 to 768 picture, the columns beside it surround.
+  EXPECT_TRUE(sameColour(bmp.pixel(5, 300), Qt::white));
+  EXPECT_TRUE(sameColour(bmp.pixel(6, 300), Qt::green));
+  EXPECT_TRUE(sameColour(bmp.pixel(768, 300), Qt::green));
+  EXPECT_TRUE(sameColour(bmp.pixel(769, 300), Qt::white));
+  EXPECT_TRUE(sameColour(bmp.pixel(400, 571), Qt::green)) << "the bottom row is the picture's";
 }
 
 TEST(Composer, NaturalModeCopiesExactSizeAndHandsOverWhenLarger) {
@@ -69,7 +71,7 @@ TEST(Composer, NaturalModeCopiesExactSizeAndHandsOverWhenLarger) {
 
   const QString wider = savePicture(f.programFolder, "wider.jpg", {777, 572}, Qt::red);
   f.present(wider);
-  EXPECT_EQ(f.slideBitmap().size(), QSize(773, 579)) << "one pixel wider goes to the fitted canvas";
+  EXPECT_EQ(f.slideBitmap().size(), QSize(776, 572)) << "one pixel wider is fitted to the area";
 
   const QString small = savePicture(f.programFolder, "small.bmp", {100, 50}, Qt::red, "BMP");
   f.state().SurroundColour = 0xFF0000;  // blue
@@ -91,7 +93,7 @@ TEST(Composer, UnreadablePictureShowsTheSurroundColour) {
     f.present(bad);
     const QImage bmp = f.slideBitmap();
     ASSERT_FALSE(bmp.isNull());
-    EXPECT_EQ(bmp.size(), stretch ? QSize(773, 579) : QSize(776, 572));
+    EXPECT_EQ(bmp.size(), QSize(776, 572));
     EXPECT_TRUE(sameColour(bmp.pixel(bmp.width() / 2, bmp.height() / 2), Qt::red));
   }
 }
@@ -276,7 +278,7 @@ TEST(Composer, LargePhotoIsDecodedAtTheSizeItIsShown) {
   const QString path = savePicture(f.programFolder, "big.jpg", {8000, 6000}, QColor(200, 40, 40));
   f.present(path);
   const QImage bmp = f.slideBitmap();
-  ASSERT_EQ(bmp.size(), QSize(773, 579));
+  ASSERT_EQ(bmp.size(), QSize(776, 572));
   EXPECT_TRUE(sameColour(bmp.pixel(400, 300), QColor(200, 40, 40)));
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "platform/designstyle.h"
+
 // The HEVC encoder the tests make their HEIC files with keeps a few kilobytes of its own for
 // good; under LeakSanitizer that is not ours to answer for. (Read only in sanitized builds.)
 extern "C" const char* __lsan_default_suppressions() {
@@ -13,6 +15,7 @@ extern "C" const char* __lsan_default_suppressions() {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  useDesignScaleStyle();  // as the program does
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -19,7 +19,7 @@ namespace {
 // A started program whose cache was emptied after start-up drew the first page.
 Program& startWithEmptyCache(ProgramFixture& f) {
   Program& p = f.make();
-  EXPECT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   p.thumbnailIndex->FinishPageThumbnails();
   QDir cache(f.programFolder + "/thumbnails");
   for (const QString& name : cache.entryList(QDir::Files)) cache.remove(name);
@@ -104,7 +104,7 @@ TEST(ThumbnailBuilder, MakesNothingWithoutACache) {
   fixtures::takeProbeNames(f.programFolder);  // the probe finds no name: CD profile
   savePicture(f.programFolder, "a.jpg", {640, 480}, Qt::red);
   Program& p = f.make();
-  ASSERT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   EXPECT_EQ(runPass(p), Pass::NothingToDo);
   EXPECT_FALSE(QFileInfo::exists(f.programFolder + "/thumbnails"));
 }

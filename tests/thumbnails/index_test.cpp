@@ -23,7 +23,7 @@ namespace {
 // Starts the program and lets the workers make the first page's missing thumbnails.
 Program& start(ProgramFixture& f) {
   Program& p = f.make();
-  EXPECT_TRUE(p.startup->LoadMainWindow());
+  p.startup->LoadMainWindow();
   p.thumbnailIndex->FinishPageThumbnails();
   return p;
 }
@@ -293,4 +293,43 @@ TEST(ThumbnailIndex, CaptionsShowMarkupInNamesLiterally) {
     EXPECT_NEAR(label.sizeHint().width(), QFontMetrics(label.font()).horizontalAdvance(text), 8);
     EXPECT_LT(label.sizeHint().height(), 40);
   }
+}
+
+// On a screen drawn larger than the design the index's thumbnails are made at the size their
+// slots are shown at (240 x 180 on 1920 x 1080) and cached beside the design's 133 x 100 ones,
+// in a folder of their own: neither screen ever shows the other's thumbnails enlarged or
+// reduced, and each finds its own again.
+TEST(ThumbnailIndex, EachScreenSizeHasThumbnailsMadeAtTheSizeItShowsThem) {
+  ProgramFixture f(QSize(1920, 1080));
+  savePicture(f.programFolder, "photo.jpg", {1600, 1200}, Qt::green);
+  QDir().mkpath(f.programFolder + "/thumbnails");
+  saveThumbnail(f.programFolder + "/thumbnails/photo.jpg", Qt::red);  // the design's own
+  const QByteArray designThumbnail = fixtures::readAll(f.programFolder + "/thumbnails/photo.jpg");
+  {
+    Program& p = start(f);
+    const ThumbnailSlot& slot = *window(p).thumbnailImages[0];
+    EXPECT_EQ(slot.size(), QSize(240, 180));
+    EXPECT_EQ(slot.image().size(), QSize(240, 180));
+    EXPECT_TRUE(near(slot.image().pixelColor(200, 150), Qt::green));
+    const QString cached = f.programFolder + "/thumbnails-240x180/photo.jpg";
+    ASSERT_EQ(loadCachedThumbnail(cached).size(), QSize(240, 180));
+
+    // Drawn again, the page is read from that cache: a thumbnail put there by hand shows.
+    QFile::remove(cached);
+    QFile file(cached);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(writeMarkedThumbnail(file, fixtures::flatPicture({240, 180}, Qt::blue)));
+    file.close();
+    drawPage(p);
+    EXPECT_EQ(slot.image().size(), QSize(240, 180));
+    EXPECT_TRUE(near(slot.image().pixelColor(200, 150), Qt::blue));
+  }
+  EXPECT_EQ(fixtures::readAll(f.programFolder + "/thumbnails/photo.jpg"), designThumbnail)
+      << "the design's cache is left alone";
+
+  f.program.reset();
+  f.platform.screen = QSize(800, 600);
+  Program& p = start(f);
+  EXPECT_EQ(window(p).thumbnailImages[0]->image().size(), QSize(133, 100));
+  EXPECT_TRUE(near(slotColour(p, 1), Qt::red)) << "the design's own thumbnail";
 }
