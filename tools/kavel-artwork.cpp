@@ -114,9 +114,9 @@ int main(int argc, char** argv) {
   QStringList listed;
   ContactSheet sheet;
   for (const ArtPiece& piece : artPieces()) {
-    for (int scale = 1; scale <= (piece.hiDpi ? 2 : 1); ++scale) {
+    for (const int scale : artworkScales(piece)) {
       const QImage image = renderPiece(piece, scale);
-      const QString suffix = scale > 1 ? QStringLiteral("@2x") : QString();
+      const QString suffix = scale > 1 ? QStringLiteral("@%1x").arg(scale) : QString();
       if (!save(image, folder, QLatin1String(piece.name) + suffix + ".png", listed)) return 1;
       sheet.add(QLatin1String(piece.name) + suffix, image);
     }

@@ -61,6 +61,11 @@ void loadArtwork() {
   (void)registered;
 }
 
+std::span<const int> artworkScales(const ArtPiece& piece) {
+  static constexpr int kAll[] = {1, 2, 4};
+  return piece.hiDpi ? std::span<const int>(kAll) : std::span<const int>(kAll, 1);
+}
+
 QString artworkPath(Art art, int scale) {
   const QString suffix = scale > 1 ? QStringLiteral("@%1x").arg(scale) : QString();
   return QStringLiteral(":/art/%1%2.png").arg(QLatin1String(artPiece(art).name), suffix);
@@ -76,7 +81,10 @@ QImage artworkImage(Art art, qreal scale) {
   const QSize wanted = (QSizeF(piece.size) * scale).toSize();
   // The drawing with at least the pixels wanted, reduced to them; larger than the largest
   // drawing, the largest is enlarged.
-  QImage image(artworkPath(art, piece.hiDpi && scale > 1.0 ? 2 : 1));
+  int drawn = 1;
+  for (const int s : artworkScales(piece))
+    if (drawn < scale) drawn = s;
+  QImage image(artworkPath(art, drawn));
   if (image.isNull() || image.size() == wanted || wanted.isEmpty()) return image;
   return image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -92,7 +100,8 @@ QPixmap artwork(Art art, qreal devicePixelRatio) {
 QIcon artworkIcon(Art art) {
   loadArtwork();
   QIcon icon(artworkPath(art));
-  if (artPiece(art).hiDpi) icon.addFile(artworkPath(art, 2));
+  for (const int scale : artworkScales(artPiece(art)))
+    if (scale > 1) icon.addFile(artworkPath(art, scale));
   return icon;
 }
 

@@ -34,8 +34,12 @@ struct ArtPiece {
   Art art;
   const char* name;  // file name in assets/, without extension
   QSize size;        // logical pixels
-  bool hiDpi;        // also drawn at twice the size, as name@2x.png
+  bool hiDpi;        // also drawn at two and four times the size, as name@2x.png, name@4x.png
 };
+
+// The scales a piece is drawn at, smallest first: four times covers the design drawn on a 4K
+// screen (3.6), twice a dense screen.
+std::span<const int> artworkScales(const ArtPiece& piece);
 
 // Every piece, in the order of the enum.
 std::span<const ArtPiece> artPieces();
@@ -54,7 +58,7 @@ constexpr QPoint kRotateCursorHotSpot{16, 16};
 // it again does nothing.
 void loadArtwork();
 
-QString artworkPath(Art art, int scale = 1);  // ":/art/name.png" or ":/art/name@2x.png"
+QString artworkPath(Art art, int scale = 1);  // ":/art/name.png", ":/art/name@2x.png", ...
 QString programIconPath(int size);
 // At the logical size times scale, device pixel ratio 1, made from the drawing that has at
 // least that many pixels where there is one.

@@ -175,6 +175,7 @@ TEST(StartUp, ProgramFolderLosesAtMostTwoTrailingSeparators) {
 namespace {
 // Every file of a folder and its subfolders, with its bytes.
 QMap<QString, QByteArray> snapshot(const QString& folder) {
+  finishBackgroundWrites();  // no write of the last run half way through the listing
   QMap<QString, QByteArray> files;
   QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
   while (it.hasNext()) {

@@ -30,8 +30,13 @@ TEST(Artwork, EveryPieceLoadsAtItsSizeAndScale) {
     const QImage image = artworkImage(piece.art);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), piece.size);
-    EXPECT_EQ(QImage(artworkPath(piece.art, 2)).size(), piece.hiDpi ? piece.size * 2 : QSize(0, 0))
-        << "a @2x file exactly when promised";
+    for (const int scale : {2, 4})
+      EXPECT_EQ(QImage(artworkPath(piece.art, scale)).size(),
+                piece.hiDpi ? piece.size * scale : QSize(0, 0))
+          << "a @" << scale << "x file exactly when promised";
+    // On a 4K screen the design is drawn 3.6 times: from the drawing that has the pixels.
+    const QImage large = artworkImage(piece.art, 3.6);
+    EXPECT_EQ(large.size(), (QSizeF(piece.size) * 3.6).toSize());
     const QPixmap sharp = artwork(piece.art, 2.0);
     EXPECT_EQ(sharp.deviceIndependentSize().toSize(), piece.size);
     EXPECT_EQ(sharp.devicePixelRatio(), piece.hiDpi ? 2.0 : 1.0);
