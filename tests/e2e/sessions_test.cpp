@@ -127,7 +127,9 @@ class Windows : public ::testing::TestWithParam<Setting> {
 
   // Keeps what the screen shows beside the test program, for a look after a failure.
   std::string keepScreen(const Session& s, const char* tag) const {
-    const QString file = QDir::currentPath() + "/e2e-" +
+    // Not beside the program in the build folder, which is a picture folder of its own.
+    QDir().mkpath(QDir::currentPath() + "/e2e-screens");
+    const QString file = QDir::currentPath() + "/e2e-screens/" +
                          QString::fromStdString(settingName({GetParam(), 0})) + "-" + tag + ".png";
     screen(s).save(file);
     return " (the screen: " + file.toStdString() + ")";
