@@ -2,7 +2,6 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 #include "app/commandline.h"
@@ -13,6 +12,7 @@
 #include "core/layout.h"
 #include "platform/artwork.h"
 #include "platform/designstyle.h"
+#include "platform/filesystem.h"
 #include "platform/qtplatform.h"
 
 namespace {
@@ -20,7 +20,8 @@ namespace {
 // --help, --version and refusals are answered by a core application, which needs no display.
 CommandLineAnswer answerCommandLine(int& argc, char** argv) {
   QCoreApplication core(argc, argv);
-  return readCommandLine(QCoreApplication::arguments(), CommandLineEnvironment::fromSystem());
+  // From the bytes the program was given: Qt's own list replaces bytes that are not UTF-8.
+  return readCommandLine(decodedArguments(argc, argv), CommandLineEnvironment::fromSystem());
 }
 
 }  // namespace
@@ -45,8 +46,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(programIcon());
   QtPlatform platform;
   const Paths paths = Paths::fromEnvironment();
-  const QString programFolder = programFolderFor(QCoreApplication::applicationDirPath(), paths);
-  QDir().mkpath(programFolder);
+  const QString programFolder = programFolderFor(programFileFolder(), paths);
+  makeFolders(programFolder);
   Program program(platform, paths, programFolder, answer.open);
   program.startup->LoadMainWindow();
 

@@ -1,10 +1,10 @@
 #include "app/commandline.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 
 #include "core/layout.h"
+#include "platform/filenames.h"
+#include "platform/filesystem.h"
 #include "platform/foreignwindow.h"
 
 namespace {
@@ -93,10 +93,10 @@ CommandLineAnswer readCommandLine(const QStringList& arguments,
   if (paths.size() > 1)
     return refuse("give one folder or picture, not " + QString::number(paths.size()));
   if (paths.isEmpty()) return answer;
-  const QFileInfo given(paths.first());
-  if (paths.first().isEmpty() || !given.exists())
-    return refuse("no such folder or picture: " + paths.first());
-  answer.open.path = QDir::cleanPath(given.absoluteFilePath());
-  answer.open.isFolder = given.isDir();
+  const QString given = paths.first();
+  if (given.isEmpty() || !pathExists(given))
+    return refuse("no such folder or picture: " + displayPath(given));
+  answer.open.path = absolutePath(given);
+  answer.open.isFolder = isFolder(answer.open.path);
   return answer;
 }

@@ -34,7 +34,7 @@ struct CommandLineEnvironment {
   static CommandLineEnvironment fromSystem();
 };
 
-// arguments: as the program got them, its own name first. Relative paths are taken from the
-// current folder.
+// arguments: as the program got them, its own name first, each a decoded name (filenames.h)
+// so that a path that is not UTF-8 is found. Relative paths are taken from the current folder.
 CommandLineAnswer readCommandLine(const QStringList& arguments,
                                   const CommandLineEnvironment& environment = {});

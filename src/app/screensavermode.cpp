@@ -7,6 +7,7 @@
 #include "core/layout.h"
 #include "core/paths.h"
 #include "platform/filelist.h"
+#include "platform/filesystem.h"
 #include "platform/foreignwindow.h"
 #include "platform/stopsignals.h"
 #include "settings/showsettings.h"
@@ -27,7 +28,7 @@ int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const 
   StopSignals stop;  // caught from here on: a screen saver may end us at any time
   QObject::connect(&stop, &StopSignals::received, &app, [] { QCoreApplication::exit(0); });
   // The program's own folder is only read from: an installed program's may not exist yet.
-  const QString programFolder = programFolderFor(QCoreApplication::applicationDirPath(), paths);
+  const QString programFolder = programFolderFor(programFileFolder(), paths);
   ShowSettings settings = readShowSettings(paths, programFolder);
   const StartPoint start =
       withPicturesFolderFirst(chooseStartPoint(settings.folder, opened, listPictures), opened,

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include "app/mainwindow.h"
 #include "core/layout.h"
@@ -13,6 +12,7 @@
 #include "panels/framepanel.h"
 #include "panels/panellayout.h"
 #include "platform/filelist.h"
+#include "platform/folders.h"
 #include "platform/platform.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
@@ -122,7 +122,7 @@ void StartUp::OpenRequestedPath() {
   const StartPoint start = withPicturesFolderFirst(
       chooseStartPoint(s.PictureFolder, p_.opened, listPictures), p_.opened,
       p_.paths.userProgramFolder(), p_.paths.picturesFolder(), listPictures);
-  oneRunFolder_ = QDir::cleanPath(start.folder) != QDir::cleanPath(s.PictureFolder);
+  oneRunFolder_ = cleanPath(start.folder) != cleanPath(s.PictureFolder);
   s.PictureFolder = start.folder;
   s.PictureIndex = start.index;
 }

@@ -1,17 +1,19 @@
 #include "core/paths.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 #include "core/layout.h"
 #include "core/twips.h"
+#include "platform/filenames.h"
+#include "platform/filesystem.h"
 
 Paths::Paths(QString dataHome, QString pictures)
     : dataHome_(std::move(dataHome)), pictures_(std::move(pictures)) {}
 
 Paths Paths::fromEnvironment() {
-  QString home = qEnvironmentVariable("XDG_DATA_HOME");
-  if (home.isEmpty() || !QDir::isAbsolutePath(home)) home = QDir::homePath() + "/.local/share";
+  // Decoded as a path: a home folder whose name is not UTF-8 is still found.
+  QString home = decodedFileName(qgetenv("XDG_DATA_HOME"));
+  if (!home.startsWith('/')) home = homeFolder() + "/.local/share";
   return Paths(home, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 }
 

@@ -1,6 +1,5 @@
 #include "dialogs/folderchoice.h"
 
-#include <QDir>
 #include <QGuiApplication>
 
 #include "core/mainview.h"
@@ -9,6 +8,7 @@
 #include "core/virtualkeys.h"
 #include "dialogs/folderchooser.h"
 #include "platform/filelist.h"
+#include "platform/filesystem.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "platform/thumbnailmark.h"
@@ -31,7 +31,7 @@ FolderChoice::FolderChoice(State& state, Platform& platform, MainView& view, Sli
       files_(files),
       chooser_(chooser),
       hooks_(std::move(hooks)),
-      folderInUse_(QDir::currentPath()) {}
+      folderInUse_(currentFolder()) {}
 
 void FolderChoice::ShowFolderChooser() {
   chooser_.clearPreview();

@@ -10,8 +10,8 @@
 #include "core/virtualkeys.h"
 #include "dialogs/dialogfonts.h"
 #include "platform/artwork.h"
+#include "platform/filenames.h"
 #include "platform/folders.h"
-#include "platform/pictureloader.h"
 
 namespace {
 
@@ -121,13 +121,14 @@ void FolderChooser::connectControls() {
           [this](int index) { emit driveChosen(driveList->itemData(index).toString()); });
   connect(folderList, &QTreeWidget::itemDoubleClicked, this, &FolderChooser::openItem);
   connect(fileList, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
-    if (item->flags() & Qt::ItemIsSelectable) emit filePressed(item->text());
+    if (item->flags() & Qt::ItemIsSelectable) emit filePressed(item->data(Qt::UserRole).toString());
   });
   connect(seePicsOption, &QRadioButton::clicked, this, &FolderChooser::seePicsClicked);
   connect(seeAllFilesOption, &QRadioButton::clicked, this, &FolderChooser::seeAllFilesClicked);
   connect(selectButton, &QPushButton::clicked, this, &FolderChooser::selectReleased);
   connect(cancelButton, &QPushButton::clicked, this, &FolderChooser::cancelReleased);
   connect(&reader_, &FolderReader::contentsRead, this, &FolderChooser::takeContents);
+  connect(&previewReader_, &PictureReader::pictureRead, this, &FolderChooser::takePreview);
 }
 
 void FolderChooser::setVolumeSource(std::function<std::vector<Volume>()> source) {
@@ -143,11 +144,12 @@ void FolderChooser::setVolumes(std::vector<Volume> volumes) {
   volumes_ = std::move(volumes);
   driveList->clear();
   for (const Volume& v : volumes_) {
-    driveList->addItem(artworkIcon(driveArt(v.kind)), v.label, v.root);
+    driveList->addItem(artworkIcon(driveArt(v.kind)), displayPath(v.label), v.root);
     // A tool tip that looks like markup is shown as markup: the path goes in escaped.
-    driveList->setItemData(driveList->count() - 1,
-                           "<p style='white-space:pre'>" + v.root.toHtmlEscaped() + "</p>",
-                           Qt::ToolTipRole);
+    driveList->setItemData(
+        driveList->count() - 1,
+        "<p style='white-space:pre'>" + displayPath(v.root).toHtmlEscaped() + "</p>",
+        Qt::ToolTipRole);
   }
   if (!folder_.isEmpty()) showDriveOf(folder_);
 }
@@ -189,7 +191,7 @@ void FolderChooser::fillFolderList(const QString& folder, const QStringList& sub
   const QStringList chain = folderChain(chosenDrive(), folder);
   QTreeWidgetItem* parent = nullptr;
   for (const QString& path : chain) {
-    const QString name = parent ? path.section('/', -1) : path;
+    const QString name = displayPath(parent ? path.section('/', -1) : path);
     auto* item =
         parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(folderList, {name});
     item->setIcon(0, open);
@@ -197,7 +199,7 @@ void FolderChooser::fillFolderList(const QString& folder, const QStringList& sub
     parent = item;
   }
   for (const QString& name : subfolders) {
-    auto* item = new QTreeWidgetItem(parent, {name});
+    auto* item = new QTreeWidgetItem(parent, {displayPath(name)});
     item->setIcon(0, closed);
     item->setData(0, Qt::UserRole, childFolder(folder, name));
   }
@@ -209,7 +211,10 @@ void FolderChooser::fillFolderList(const QString& folder, const QStringList& sub
 
 void FolderChooser::fillFileList(const QStringList& names, const QString& note) {
   fileList->clear();
-  fileList->addItems(names);
+  for (const QString& name : names) {
+    auto* item = new QListWidgetItem(displayPath(name), fileList);
+    item->setData(Qt::UserRole, name);  // the name whole, for opening
+  }
   if (!note.isEmpty()) markAsNote(new QListWidgetItem(note, fileList));
 }
 
@@ -221,7 +226,8 @@ void FolderChooser::openItem(QTreeWidgetItem* item) {
 QStringList FolderChooser::fileNames() const {
   QStringList names;
   for (int i = 0; i < fileList->count(); ++i)
-    if (fileList->item(i)->flags() & Qt::ItemIsSelectable) names << fileList->item(i)->text();
+    if (fileList->item(i)->flags() & Qt::ItemIsSelectable)
+      names << fileList->item(i)->data(Qt::UserRole).toString();
   return names;
 }
 
@@ -235,14 +241,22 @@ QStringList FolderChooser::folderListPaths() const {
 }
 
 void FolderChooser::clearPreview() {
+  previewReader_.cancel();
   previewImage->clear();
 }
 
-bool FolderChooser::showPreview(const QString& path) {
-  const QImage picture = loadPicture(path, previewImage->size());
-  if (picture.isNull()) return false;
-  previewImage->setPixmap(QPixmap::fromImage(picture));
-  return true;
+// The picture may lie on a slow share: it is decoded on a thread, and the dialog goes on.
+void FolderChooser::showPreview(const QString& path) {
+  previewReader_.read(path, previewImage->size());
+}
+
+void FolderChooser::setPreviewDecoder(PictureReader::Decoder decoder) {
+  previewReader_.setDecoder(std::move(decoder));
+}
+
+void FolderChooser::takePreview(const QString& path, const QImage& picture) {
+  if (!picture.isNull()) previewImage->setPixmap(QPixmap::fromImage(picture));
+  emit previewRead(path, !picture.isNull());
 }
 
 // The keys reach the window before any of its controls.

@@ -3,7 +3,9 @@
 // a preview, and "Select Dir" and "Cancel". The lists behave as the desktop's folder controls
 // do: the folder list shows the open folder with the folders above it and the ones inside it,
 // a double click opens a folder, and the file list lists the open folder. Folders are read
-// off the interface thread; what the program does with the lists is FolderChoice's.
+// and previews decoded off the interface thread; what the program does with the lists is
+// FolderChoice's. Names that are not UTF-8 show with a replacement character; the lists and
+// signals carry them whole (filenames.h).
 
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +18,7 @@
 #include "dialogs/dialogwindow.h"
 #include "dialogs/drivelist.h"
 #include "platform/folderreader.h"
+#include "platform/picturereader.h"
 #include "platform/volumes.h"
 
 class FolderChooser : public DialogWindow {
@@ -52,9 +55,16 @@ class FolderChooser : public DialogWindow {
   QStringList fileNames() const;
   QStringList folderListPaths() const;
 
+  // Empties the preview; a preview still being decoded will not show.
   void clearPreview();
-  // Shows the picture stretched to the preview; false (preview unchanged) if it is unreadable.
-  bool showPreview(const QString& path);
+  // Decodes the picture and shows it stretched to the preview once it is decoded, unless
+  // another was asked for or the preview was cleared meanwhile. An unreadable picture leaves
+  // the preview as it was.
+  void showPreview(const QString& path);
+  // True from showPreview until its picture arrived or was superseded.
+  bool previewPending() const { return previewReader_.pending(); }
+  // How previews are decoded: loadPicture unless told otherwise.
+  void setPreviewDecoder(PictureReader::Decoder decoder);
 
  signals:
   // The dialog became the active window after being shown or after another window of the
@@ -71,6 +81,8 @@ class FolderChooser : public DialogWindow {
   void cancelReleased();
   // The lists show what was read of the open folder.
   void listsFilled();
+  // The picture asked for last was decoded; shown is false when it could not be read.
+  void previewRead(const QString& path, bool shown);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,10 +99,12 @@ class FolderChooser : public DialogWindow {
   void fillFolderList(const QString& folder, const QStringList& subfolders, const QString& note);
   void fillFileList(const QStringList& names, const QString& note);
   void takeContents(const FolderContents& contents);
+  void takePreview(const QString& path, const QImage& picture);
   void openItem(QTreeWidgetItem* item);
   void noteFocusWindow(QWindow* window);
 
   FolderReader reader_;
+  PictureReader previewReader_;
   std::function<std::vector<Volume>()> volumeSource_;
   std::vector<Volume> volumes_;
   QString folder_;

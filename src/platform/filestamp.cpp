@@ -2,8 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <QFile>
 #include <ctime>
+
+#include "platform/filenames.h"
 
 namespace {
 qint64 nanoseconds(const timespec& t) {
@@ -13,7 +14,7 @@ qint64 nanoseconds(const timespec& t) {
 
 FileStamp fileStamp(const QString& path) {
   struct stat info {};
-  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  if (path.isEmpty() || ::stat(encodedPath(path).constData(), &info) != 0) return {};
   return {true,
           quint64(info.st_dev),
           quint64(info.st_ino),

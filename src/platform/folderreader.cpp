@@ -1,11 +1,11 @@
 #include "platform/folderreader.h"
 
-#include <QDir>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
 #include "platform/filelist.h"
+#include "platform/filenames.h"
 #include "platform/folders.h"
 #include "platform/log.h"
 
@@ -18,10 +18,11 @@ FolderContents readFolderContents(const QString& folder, const QString& pattern)
     contents.subfolders = *subfolders;
     contents.files = listFolder(contents.folder, pattern);
   } else {
-    qCWarning(lcKavel) << "cannot read folder" << contents.folder;
+    qCWarning(lcKavel) << "cannot read folder" << displayPath(contents.folder);
   }
-  if (contents.folder != QDir::cleanPath(folder))
-    qCInfo(lcKavel) << "folder" << folder << "is gone; reading" << contents.folder;
+  if (contents.folder != cleanPath(folder))
+    qCInfo(lcKavel) << "folder" << displayPath(folder) << "is gone; reading"
+                    << displayPath(contents.folder);
   return contents;
 }
 
@@ -55,7 +56,7 @@ void FolderReader::read(const QString& folder, const QString& pattern) {
         Qt::QueuedConnection);
   };
   try {
-    std::thread(std::move(work)).detach();
+    std::thread(work).detach();  // a copy: work stays whole for the fallback below
   } catch (const std::system_error&) {
     work();  // no thread to be had: read here, the answer still comes through the queue
   }

@@ -1,24 +1,63 @@
 #include "platform/folders.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "platform/filelist.h"
+#include "platform/filenames.h"
+#include "platform/filesystem.h"
+
+namespace {
+
+// Entry types come from the folder itself, so a large folder is read without a look at every
+// file; links to folders count as folders.
+bool resolvesToFolder(int dirFd, const dirent& entry) {
+  if (entry.d_type == DT_DIR) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  struct stat info {};
+  return ::fstatat(dirFd, entry.d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
 
 std::optional<QStringList> listSubfolders(const QString& folder) {
-  if (folder.isEmpty() || !QDir(folder).isReadable()) return std::nullopt;
+  if (folder.isEmpty()) return std::nullopt;
+  DIR* dir = ::opendir(encodedPath(folder).constData());
+  if (!dir) return std::nullopt;
   QStringList names;
-  // Entry types come from the folder itself, so a large folder is read without a look at
-  // every file; links to folders count as folders.
-  QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot);
-  while (it.hasNext()) {
-    it.next();
-    if (!it.fileName().startsWith('.')) names << it.fileName();
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
+    if (resolvesToFolder(::dirfd(dir), *entry)) names << decodedFileName(entry->d_name);
   }
+  ::closedir(dir);
   std::sort(names.begin(), names.end(), naturalLess);
   return names;
+}
+
+QString cleanPath(const QString& path) {
+  if (path.isEmpty()) return path;
+  const bool absolute = path.startsWith('/');
+  QStringList parts;
+  for (const QString& part : path.split('/', Qt::SkipEmptyParts)) {
+    if (part == ".") continue;
+    if (part == ".." && !parts.isEmpty() && parts.last() != "..") {
+      parts.removeLast();
+      continue;
+    }
+    if (part == ".." && absolute) continue;  // nothing above the root
+    parts << part;
+  }
+  const QString joined = parts.join('/');
+  if (absolute) return '/' + joined;
+  return joined.isEmpty() ? QStringLiteral(".") : joined;
+}
+
+QString lastName(const QString& path) {
+  const QString clean = cleanPath(path);
+  return clean == "/" ? QString() : clean.section('/', -1);
 }
 
 QString childFolder(const QString& folder, const QString& name) {
@@ -32,9 +71,9 @@ QString parentFolder(const QString& path) {
 }
 
 QString nearestExistingFolder(const QString& folder) {
-  QString candidate = QDir::cleanPath(folder);
-  if (!candidate.startsWith('/')) candidate = QDir::rootPath();
-  while (candidate != "/" && !QFileInfo(candidate).isDir()) candidate = parentFolder(candidate);
+  QString candidate = cleanPath(folder);
+  if (!candidate.startsWith('/')) candidate = QStringLiteral("/");
+  while (candidate != "/" && !isFolder(candidate)) candidate = parentFolder(candidate);
   return candidate;
 }
 

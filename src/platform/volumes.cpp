@@ -1,11 +1,12 @@
 #include "platform/volumes.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <algorithm>
 
 #include "platform/filelist.h"
+#include "platform/filenames.h"
+#include "platform/filesystem.h"
 #include "platform/folders.h"
 
 namespace {
@@ -46,7 +47,7 @@ QString decodeMountField(const QByteArray& field) {
     }
     out += field[i];
   }
-  return QString::fromUtf8(out);
+  return decodedFileName(out);
 }
 
 bool insideAny(const QString& path, const QStringList& places) {
@@ -115,7 +116,7 @@ std::vector<Volume> userVolumes(const std::vector<MountEntry>& mounts, const QSt
 std::vector<Volume> mountedUserVolumes() {
   QFile table(QStringLiteral("/proc/self/mounts"));
   const QByteArray text = table.open(QIODevice::ReadOnly) ? table.readAll() : QByteArray();
-  return userVolumes(parseMountTable(text), QDir::homePath());
+  return userVolumes(parseMountTable(text), homeFolder());
 }
 
 int volumeOf(const std::vector<Volume>& volumes, const QString& path) {

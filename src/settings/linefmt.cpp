@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/filenames.h"
+
 QByteArray numberLine(int value) {
   return " " + QByteArray::number(value) + " \r\n";
 }
@@ -11,7 +13,7 @@ QByteArray wordLine(bool value) {
 }
 
 QByteArray textLine(const QString& text) {
-  return text.toUtf8() + "\r\n";
+  return encodedPath(text) + "\r\n";
 }
 
 QStringList splitSettingsLines(const QByteArray& bytes) {

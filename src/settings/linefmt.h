@@ -12,6 +12,7 @@
 
 QByteArray numberLine(int value);
 QByteArray wordLine(bool value);
+// The text's bytes as a path's (filenames.h): a folder name that is not UTF-8 keeps its bytes.
 QByteArray textLine(const QString& text);
 
 // The lines of a file's bytes, without their line ends. Text after the last line end

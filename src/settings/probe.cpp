@@ -1,28 +1,17 @@
 #include "settings/probe.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "core/paths.h"
+#include "platform/filesystem.h"
 #include "platform/regularfile.h"
 
 namespace {
-
 constexpr int kProbeNames = 100;
-
-// Whether anything at all has that name, a dangling link included.
-bool nameTaken(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
-}
-
 }  // namespace
 
 std::optional<QString> createProbeFile(const QString& folder) {
   for (int n = 0; n < kProbeNames; ++n) {
     const QString path = Paths::join(folder, n == 0 ? QString("test") : QString("test%1").arg(n));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;  // made here, now
+    if (createNewFile(path)) return path;       // made here, now
     if (!nameTaken(path)) return std::nullopt;  // not a taken name: the folder refuses
   }
   return std::nullopt;

@@ -1,9 +1,8 @@
 // The start-up folder, the folder in use and the start-up steps that follow them.
-#include <QDir>
-
 #include "core/paths.h"
 #include "core/state.h"
 #include "platform/filelist.h"
+#include "platform/filenames.h"
 #include "platform/log.h"
 #include "platform/thumbnailmark.h"
 #include "settings/linefmt.h"
@@ -74,5 +73,5 @@ void SettingsFiles::ReadFolderInUseFile() {
 // A folder that cannot be remembered is still used for this run.
 void SettingsFiles::WriteFolderInUseFile(const QString& folder) {
   if (!writeWholeFile(paths_.dirInUse(), textLine(folder)))
-    qCWarning(lcKavel) << "cannot remember the folder in use in" << paths_.dirInUse();
+    qCWarning(lcKavel) << "cannot remember the folder in use in" << displayPath(paths_.dirInUse());
 }

@@ -1,5 +1,6 @@
 #include "settings/settingsparse.h"
 
+#include "platform/filenames.h"
 #include "settings/linefmt.h"
 
 std::optional<TimingValues> parseTiming(const QStringList& values) {
@@ -42,9 +43,13 @@ std::optional<int> parseColour(const QStringList& values) {
 }
 
 std::optional<QString> parseFolderInUse(const QByteArray& prefix, qint64 limit) {
-  const bool ended = prefix.contains('\n') || prefix.contains('\r');
+  QByteArrayView rest(prefix);
+  if (rest.startsWith("\xEF\xBB\xBF")) rest = rest.sliced(3);
+  qsizetype end = 0;
+  while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n') ++end;
+  const bool ended = end < rest.size();
   if (!ended && prefix.size() >= limit) return std::nullopt;
-  const QStringList lines = splitSettingsLines(prefix);
-  if (lines.isEmpty()) return std::nullopt;  // an empty file: nothing read
-  return lines.first();
+  if (rest.isEmpty()) return std::nullopt;  // an empty file: nothing read
+  // A path: its bytes are kept as they are, UTF-8 or not (filenames.h).
+  return decodedFileName(rest.first(end));
 }

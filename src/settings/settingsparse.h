@@ -34,6 +34,7 @@ std::optional<StartupFolderValues> parseStartupFolder(const QStringList& values)
 // One number line holding a colour from 0 to 16777215.
 std::optional<int> parseColour(const QStringList& values);
 
-// The first line of "DirInUse.txt" whole, spaces included. Fails on an empty file and on a
-// first line that does not end within the bytes read when they fill the read limit.
+// The first line of "DirInUse.txt" whole, spaces included, as a decoded name (filenames.h). Fails
+// on an empty file and on a first line that does not end within the bytes read when they fill the
+// read limit.
 std::optional<QString> parseFolderInUse(const QByteArray& prefix, qint64 limit);

@@ -1,11 +1,9 @@
 #include "settings/settingsstore.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include "core/paths.h"
 #include "core/state.h"
+#include "platform/filesystem.h"
+#include "platform/folders.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "settings/factorydefaults.h"
@@ -22,10 +20,10 @@ void SettingsStore::CreateDataFolders() {
     folders << Paths::programSettings(state_.ProgramFolder)
             << Paths::programBackup(state_.ProgramFolder);
   // The data home itself may be missing on a new account; it takes the place of the drive.
-  QDir().mkpath(QFileInfo(paths_.makerFolder()).path());
+  makeFolders(parentFolder(paths_.makerFolder()));
   folders << paths_.makerFolder() << paths_.dataFolder() << paths_.cdRoot() << paths_.cdSettings()
           << paths_.cdBackup() << paths_.defaultSettings();
-  for (const QString& folder : folders) QDir().mkdir(folder);
+  for (const QString& folder : folders) makeFolder(folder);
 }
 
 void SettingsStore::ChooseSettingsLocation() {
@@ -34,7 +32,7 @@ void SettingsStore::ChooseSettingsLocation() {
     // The probe makes a file of its own and removes only that: a user's file named "test"
     // beside the program is never touched.
     const std::optional<QString> probe = createProbeFile(state_.ProgramFolder);
-    writable = probe && QFile::remove(*probe);
+    writable = probe && removeFile(*probe);
   }
   state_.UsingCdSettings = !writable;
   state_.SettingsFolder =
@@ -47,7 +45,7 @@ void SettingsStore::BackUpSettings() {
   // Only a backup known to be whole may be restored at exit: the mark goes first and comes
   // back only when every file was copied.
   const QString mark = backupCompleteMark(folders.backup);
-  QFile::remove(mark);
+  removeFile(mark);
   if (mirrorListedFiles(folders.settings, folders.backup))
     writeWholeFile(mark, QByteArray());
   else

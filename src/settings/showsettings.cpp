@@ -1,9 +1,10 @@
 #include "settings/showsettings.h"
 
-#include <QFileInfo>
 #include <array>
 
 #include "core/paths.h"
+#include "platform/filesystem.h"
+#include "platform/folders.h"
 #include "settings/factorydefaults.h"
 #include "settings/linefmt.h"
 #include "settings/settingsio.h"
@@ -59,10 +60,9 @@ namespace {
 // Whether the folder can be written, or made where it is missing: the program makes its folder
 // and probes it by making a file in it; asking the system is enough here.
 bool couldWrite(const QString& folder) {
-  QFileInfo info(folder);
-  while (!info.exists() && !info.isRoot() && info.absolutePath() != info.absoluteFilePath())
-    info = QFileInfo(info.absolutePath());
-  return info.isDir() && info.isWritable();
+  QString place = absolutePath(folder);
+  while (!pathExists(place) && place != "/") place = parentFolder(place);
+  return isWritableFolder(place);
 }
 
 }  // namespace

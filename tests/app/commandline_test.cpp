@@ -1,12 +1,17 @@
 #include "app/commandline.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "app/startpoint.h"
+#include "corpus/corpus.h"
 #include "platform/filelist.h"
+#include "platform/filenames.h"
+#include "platform/filesystem.h"
 #include "support/fixtures.h"
 
 TEST(CommandLine, AnswersRefusesOrOpens) {
@@ -60,6 +65,49 @@ TEST(CommandLine, AnswersRefusesOrOpens) {
     EXPECT_EQ(a.open.isFolder, c.openIsFolder) << what.toStdString();
   }
   QDir::setCurrent(previous);
+}
+
+// "Open with" hands over a folder or picture whose name is not UTF-8 (Latin-1 from an old
+// camera) as the bytes it has on disk: it opens, and the path comes back to the same bytes.
+TEST(CommandLine, OpensNamesThatAreNotUtf8) {
+  fixtures::ScratchDir root;
+  const QByteArray base = QFile::encodeName(root.path());
+  ASSERT_EQ(::mkdir(base + "/caf\xE9", 0755), 0);
+  const QByteArray jpeg = corpus::jpegBytes({32, 24}, qRgb(200, 40, 40), false);
+  for (const char* name : {"a.jpg", "\xE9t\xE9.jpg"})
+    ASSERT_TRUE(fixtures::writeAtBytes(base + "/caf\xE9/" + name, jpeg));
+  const QByteArray previous = QFile::encodeName(QDir::currentPath());
+  ASSERT_EQ(::chdir(base), 0);  // relative paths are taken from here
+
+  struct Case {
+    QByteArray arg;
+    QByteArray openBytes;  // empty: refused
+    bool isFolder;
+    int startIndex;
+  };
+  const Case cases[] = {
+      {base + "/caf\xE9", base + "/caf\xE9", true, 0},
+      {"caf\xE9/", base + "/caf\xE9", true, 0},
+      {base + "/caf\xE9/\xE9t\xE9.jpg", base + "/caf\xE9/\xE9t\xE9.jpg", false, 1},
+      {"./caf\xE9/../caf\xE9/\xE9t\xE9.jpg", base + "/caf\xE9/\xE9t\xE9.jpg", false, 1},
+      {"caf\xE9/missing\xE9.jpg", "", false, 0},
+  };
+  for (const Case& c : cases) {
+    const char* argv[] = {"kavel", c.arg.constData()};
+    const CommandLineAnswer a = readCommandLine(decodedArguments(2, argv));
+    if (c.openBytes.isEmpty()) {
+      EXPECT_EQ(a.exitStatus, 2) << c.arg.toStdString();
+      EXPECT_TRUE(a.err.contains("no such folder or picture")) << a.err.toStdString();
+      continue;
+    }
+    EXPECT_EQ(a.exitStatus, std::nullopt) << c.arg.toStdString() << a.err.toStdString();
+    EXPECT_EQ(encodedPath(a.open.path), c.openBytes);
+    EXPECT_EQ(a.open.isFolder, c.isFolder) << c.arg.toStdString();
+    const StartPoint start = chooseStartPoint("/settings/choice", a.open, listPictures);
+    EXPECT_EQ(encodedPath(start.folder), base + "/caf\xE9");
+    EXPECT_EQ(start.index, c.startIndex) << c.arg.toStdString();
+  }
+  ASSERT_EQ(::chdir(previous), 0);
 }
 
 TEST(StartPoint, FolderAndFirstPicture) {

@@ -70,6 +70,20 @@ struct ChooserFixture : fixtures::ProgramFixture {
     choice().FolderChooserActivated();
     waitForLists();
   }
+  // Waits, in an event loop, until the preview asked for last was decoded.
+  void waitForPreview() {
+    if (!chooser().previewPending()) return;
+    QEventLoop loop;
+    QObject::connect(&chooser(), &FolderChooser::previewRead, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a safety net, not a pause
+    loop.exec();
+    ASSERT_FALSE(chooser().previewPending()) << "the preview never came";
+  }
+  // Presses a file of the open folder and waits for its preview.
+  void previewFile(const QString& name) {
+    choice().FilePressed(name);
+    waitForPreview();
+  }
   void openFolder(const QString& folder) {
     choice().FolderOpened(folder);
     waitForLists();

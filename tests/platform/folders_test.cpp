@@ -1,13 +1,21 @@
 #include "platform/folders.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <future>
 
+#include "corpus/corpus.h"
 #include "platform/filelist.h"
+#include "platform/filenames.h"
+#include "platform/filesystem.h"
 #include "platform/folderreader.h"
+#include "platform/picturereader.h"
 #include "support/fixtures.h"
 
 using fixtures::writeAll;
@@ -34,6 +42,65 @@ TEST(Folders, SubfoldersInNaturalOrderWithoutHiddenOnes) {
   EXPECT_FALSE(listSubfolders(t.root() + "/gone").has_value());
   EXPECT_FALSE(listSubfolders(t.root() + "/plain/under-a-file").has_value());
   EXPECT_FALSE(listSubfolders(QString()).has_value());
+}
+
+// Folder names that are not UTF-8 (an old camera's Latin-1 "café") are listed, found and
+// made like any other, and come back to the same bytes.
+TEST(Folders, NamesThatAreNotUtf8) {
+  fixtures::ScratchDir dir;
+  const QByteArray root = QFile::encodeName(dir.path());
+  ASSERT_EQ(::mkdir(root + "/caf\xE9", 0755), 0);
+  ASSERT_EQ(::mkdir(root + "/B\xE4r 2", 0755), 0);
+  ASSERT_EQ(::mkdir(root + "/.hidd\xE9n", 0755), 0);
+  ASSERT_EQ(::symlink(root + "/caf\xE9", root + "/link \xE9"), 0);
+  ASSERT_TRUE(corpus::writeRaw(dir.path(), "caf\xE9.jpg", "not a folder"));
+  const QString cafe = dir.path() + "/" + decodedFileName("caf\xE9");
+
+  const auto listed = listSubfolders(dir.path());
+  ASSERT_TRUE(listed.has_value());
+  QList<QByteArray> bytes;
+  for (const QString& name : *listed) bytes << encodedPath(name);
+  EXPECT_EQ(bytes, (QList<QByteArray>{"B\xE4r 2", "caf\xE9", "link \xE9"}));
+  EXPECT_EQ(listSubfolders(cafe), QStringList{});
+
+  EXPECT_TRUE(isFolder(cafe));
+  EXPECT_FALSE(isFolder(cafe + ".jpg"));
+  EXPECT_TRUE(pathExists(cafe + ".jpg"));
+  EXPECT_EQ(nearestExistingFolder(cafe + "/gone"), cafe);
+  const QString deeper = cafe + "/" + decodedFileName("\xE9t\xE9/x");
+  EXPECT_TRUE(makeFolders(deeper));
+  struct stat info {};
+  EXPECT_EQ(::stat(root + "/caf\xE9/\xE9t\xE9/x", &info), 0);
+  EXPECT_TRUE(createNewFile(deeper + "/probe"));
+  EXPECT_FALSE(createNewFile(deeper + "/probe")) << "the name is taken now";
+  EXPECT_FALSE(makeFolders(cafe + ".jpg/under-a-file"));
+
+  const QString before = currentFolder();
+  ASSERT_EQ(::chdir(root + "/caf\xE9"), 0);
+  EXPECT_EQ(currentFolder(), cafe);
+  EXPECT_EQ(absolutePath(decodedFileName("./\xE9t\xE9/../\xE9t\xE9")),
+            cafe + "/" + decodedFileName("\xE9t\xE9"));
+  ASSERT_EQ(::chdir(encodedPath(before)), 0);
+}
+
+TEST(Folders, CleanPathsAndLastNames) {
+  const std::pair<const char*, const char*> clean[] = {
+      {"/a/./b/../c/", "/a/c"},
+      {"//a//b", "/a/b"},
+      {"/..", "/"},
+      {"/a/../..", "/"},
+      {"/", "/"},
+      {"a/b/..", "a"},
+      {"a/..", "."},
+      {"../a/../../b", "../../b"},
+      {"./", "."},
+      {"", ""},
+      {"/a b/", "/a b"},
+  };
+  for (const auto& [path, expected] : clean) EXPECT_EQ(cleanPath(path), expected) << path;
+  EXPECT_EQ(lastName("/a/b/c"), "c");
+  EXPECT_EQ(lastName("/usr/bin/"), "bin");
+  EXPECT_EQ(lastName("/"), "");
 }
 
 TEST(Folders, PathsUpAndDown) {
@@ -98,5 +165,73 @@ TEST(FolderReader, GoesAwaySafelyWhileReading) {
   reader->read(t.root(), "*.*");
   reader.reset();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  SUCCEED();
+}
+
+namespace {
+
+// Decodes at once, except the picture it is told to hold until released.
+struct HeldDecoder {
+  explicit HeldDecoder(QString path) : held(std::move(path)) {}
+  QString held;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  PictureReader::Decoder decoder() {
+    return [held = held, released = released](const QString& path, QSize) {
+      if (path == held) released.wait();
+      return fixtures::flatPicture({8, 8}, path == held ? Qt::red : Qt::blue);
+    };
+  }
+};
+
+}  // namespace
+
+// While one picture decodes, newer requests replace each other; only the last one is answered.
+TEST(PictureReader, AnswersOnlyTheLatestRequest) {
+  HeldDecoder slow{"/slow.jpg"};
+  PictureReader reader;
+  reader.setDecoder(slow.decoder());
+  QStringList answered;
+  QEventLoop loop;
+  QObject::connect(&reader, &PictureReader::pictureRead, [&](const QString& path, const QImage&) {
+    answered << path;
+    loop.quit();
+  });
+  reader.read("/slow.jpg", {8, 8});
+  reader.read("/skipped.jpg", {8, 8});
+  reader.read("/last.jpg", {8, 8});
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(answered.isEmpty());
+  EXPECT_TRUE(reader.pending());
+  slow.release.set_value();
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a safety net, not a pause
+  loop.exec();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(answered, QStringList{"/last.jpg"});
+  EXPECT_FALSE(reader.pending());
+
+  // One decode at a time: by the time the next answer comes, the cancelled one was done.
+  reader.read("/cancelled.jpg", {8, 8});
+  reader.cancel();
+  EXPECT_FALSE(reader.pending());
+  reader.read("/next.jpg", {8, 8});
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  loop.exec();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(answered, (QStringList{"/last.jpg", "/next.jpg"}));
+}
+
+// A reader that goes while its picture still decodes must not hear from it.
+TEST(PictureReader, GoesAwaySafelyWhileDecoding) {
+  HeldDecoder slow{"/slow.jpg"};
+  auto reader = std::make_unique<PictureReader>();
+  reader->setDecoder(slow.decoder());
+  reader->read("/slow.jpg", {8, 8});
+  reader.reset();
+  slow.release.set_value();
+  for (int i = 0; i < 20; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(5);
+  }
   SUCCEED();
 }

@@ -75,4 +75,8 @@ TEST(LineFormat, FolderInUseLineIsTakenWholeOrNotAtAll) {
   // A first line that fills the whole read without ending is not a folder.
   EXPECT_EQ(parseFolderInUse(QByteArray(100, 'x'), 100), std::nullopt);
   EXPECT_EQ(parseFolderInUse(QByteArray(99, 'x'), 100), QString(99, 'x'));
+  // A folder whose name is not UTF-8 goes back to the same bytes it was read as.
+  const std::optional<QString> latin1 = parseFolderInUse("/pics/caf\xE9\r\n", 100);
+  ASSERT_TRUE(latin1.has_value());
+  EXPECT_EQ(textLine(*latin1), QByteArray("/pics/caf\xE9\r\n"));
 }

@@ -2,7 +2,9 @@
 // Shared test fixtures: temporary folders, pictures made on the spot, and a whole program
 // wired to a scripted platform.
 
+#include <fcntl.h>
 #include <ftw.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,15 @@ inline void writeAll(const QString& path, const QByteArray& bytes) {
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
+// Writes a file at a path given as the system's bytes (a name that is not UTF-8, in a folder
+// that may not be either); false when it could not be written whole.
+inline bool writeAtBytes(const QByteArray& path, const QByteArray& bytes) {
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool whole = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+  return ::close(fd) == 0 && whole;
+}
+
 // A picture filled with one colour, with a black marker in its top-left corner so that
 // orientation can be checked.
 inline QImage flatPicture(QSize size, QColor colour) {
@@ -89,7 +100,7 @@ inline QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientatio
 
 // A whole program over temporary folders: data home, program folder, and the platform.
 struct ProgramFixture {
-  QTemporaryDir root;
+  ScratchDir root;
   ScriptedPlatform platform;
   QString dataHome;
   QString programFolder;
