@@ -1,10 +1,12 @@
 // kavel-thumbnails PICTURE_FOLDER CACHE_FOLDER: makes every missing thumbnail of a picture
 // folder in a cache folder, by the same steps as the program's idle builder, decoding on every
-// core, so the making can be timed from outside. Nothing is pruned.
+// core, so the making can be timed from outside. As in the program, the cache's thumbnails of
+// ours that are named like no picture of the folder go first.
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
 
+#include "platform/filelist.h"
 #include "thumbnails/thumbnailbatch.h"
 #include "thumbnails/thumbnailcache.h"
 
@@ -16,7 +18,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   ThumbnailCache cache(args[2]);
-  if (!cache.open()) {
+  if (!cache.prepare(args[1], listPictures(args[1]))) {
     std::fprintf(stderr, "kavel-thumbnails: cannot use %s as the cache folder\n", argv[2]);
     return 1;
   }

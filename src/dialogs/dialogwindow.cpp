@@ -38,9 +38,15 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
 }
 
 void DialogWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) onScreen_.emplace();
   if (const QScreen* screen = this->screen()) {
     const QRect area = screen->geometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
   QWidget::showEvent(event);
+}
+
+void DialogWindow::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) onScreen_.reset();
+  QWidget::hideEvent(event);
 }

@@ -6,6 +6,9 @@
 // keeps its design size and comes up centred on the screen.
 
 #include <QWidget>
+#include <optional>
+
+#include "platform/dialogcount.h"
 
 class DialogWindow : public QWidget {
   Q_OBJECT
@@ -17,4 +20,8 @@ class DialogWindow : public QWidget {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  std::optional<DialogOnScreen> onScreen_;
 };

@@ -2,23 +2,100 @@
 
 #include <malloc.h>
 
+#include <QCoreApplication>
+#include <QThread>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "platform/decodecancel.h"
 
 namespace {
-std::mutex& largeDecodes() {
-  static std::mutex mutex;
-  return mutex;
-}
-}  // namespace
 
-LargeDecodeTurn::LargeDecodeTurn(qint64 bytes) : holds_(bytes > kLargeDecodeBytes) {
-  if (holds_) largeDecodes().lock();
+struct Turn {
+  std::mutex mutex;
+  std::condition_variable free;
+  bool taken = false;
+  int interfaceWaiting = 0;
+  int waiting = 0;
+};
+
+Turn& largeDecodes() {
+  static Turn turn;
+  return turn;
+}
+
+bool onInterfaceThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
 }
 
 // The memory of a large decode goes back to the system before the next one starts, rather
 // than staying with the process under the next one's.
-LargeDecodeTurn::~LargeDecodeTurn() {
-  if (!holds_) return;
+void trimAndGiveBack() {
   malloc_trim(0);
-  largeDecodes().unlock();
+  Turn& turn = largeDecodes();
+  {
+    std::lock_guard lock(turn.mutex);
+    turn.taken = false;
+  }
+  turn.free.notify_all();
+}
+
+}  // namespace
+
+// A decode on the side that is no longer wanted gives up waiting; the interface thread's wait
+// makes the side's decode holding the turn stop at its next checkpoint.
+LargeDecodeTurn::LargeDecodeTurn(qint64 bytes) : holds_(false) {
+  if (bytes <= kLargeDecodeBytes) return;
+  const bool interface = onInterfaceThread();
+  Turn& turn = largeDecodes();
+  std::unique_lock lock(turn.mutex);
+  const bool waitsAsInterface = interface && turn.taken;
+  if (waitsAsInterface) setInterfaceWaitsForTurn(++turn.interfaceWaiting > 0);
+  if (!interface) setInLargeDecode(true);
+  ++turn.waiting;
+  while (turn.taken) {
+    if (!interface && decodeCancelled()) {
+      setInLargeDecode(false);
+      --turn.waiting;
+      return;
+    }
+    turn.free.wait_for(lock, std::chrono::milliseconds(interface ? 1000 : 10));
+  }
+  --turn.waiting;
+  if (waitsAsInterface) setInterfaceWaitsForTurn(--turn.interfaceWaiting > 0);
+  turn.taken = true;
+  holds_ = true;
+}
+
+int LargeDecodeTurn::waiting() {
+  Turn& turn = largeDecodes();
+  std::lock_guard lock(turn.mutex);
+  return turn.waiting;
+}
+
+// On the interface thread the trim, which may take milliseconds over a large heap, is left to
+// a thread of its own, which gives the turn back when it is done.
+LargeDecodeTurn::~LargeDecodeTurn() {
+  if (!onInterfaceThread()) setInLargeDecode(false);
+  if (!holds_) return;
+  if (onInterfaceThread()) {
+    try {
+      std::thread(trimAndGiveBack).detach();
+      return;
+    } catch (const std::system_error&) {
+      // no thread to be had: the turn is given back untrimmed
+    }
+    Turn& turn = largeDecodes();
+    {
+      std::lock_guard lock(turn.mutex);
+      turn.taken = false;
+    }
+    turn.free.notify_all();
+    return;
+  }
+  trimAndGiveBack();
 }

@@ -42,9 +42,13 @@ inline constexpr qint64 kLargeDecodeBytes = 32LL * 1024 * 1024;
 
 class LargeDecodeTurn {
  public:
-  // Waits for the turn when bytes is large; holds it until destroyed.
+  // Waits for the turn when bytes is large; holds it until destroyed. A decode on the side
+  // that is cancelled meanwhile (decodecancel.h) stops waiting without the turn: the caller
+  // asks decodeCancelled() before it goes on.
   explicit LargeDecodeTurn(qint64 bytes);
   ~LargeDecodeTurn();
+  // How many threads wait for the turn now (for tests).
+  static int waiting();
   LargeDecodeTurn(const LargeDecodeTurn&) = delete;
   LargeDecodeTurn& operator=(const LargeDecodeTurn&) = delete;
 

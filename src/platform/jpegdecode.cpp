@@ -335,6 +335,7 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 ou
     if (outputBytes > outputBudget) return false;
     // The turn comes before the start, which allocates a progressive picture's buffers.
     turn.emplace(bufferedBytes(top.info) + outputBytes);
+    if (decodeCancelled()) return false;
     jpeg_start_decompress(&top.info);
     image = QImage(outputSize(top.info), QImage::Format_RGB32);
     return !image.isNull();
@@ -352,7 +353,10 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 ou
   std::thread bottom;
   if (split < top.info.output_height) {
     try {
-      bottom = std::thread([&] { bottomDone = decodeBottom(path, eighths, rows, split); });
+      bottom = std::thread([&, notWanted = DecodeCancelScope::current()] {
+        const DecodeCancelScope sameWork(notWanted, false);
+        bottomDone = decodeBottom(path, eighths, rows, split);
+      });
     } catch (const std::system_error&) {  // no thread to be had: decode it all here
       split = top.info.output_height;
     }

@@ -12,6 +12,8 @@
 
 #include <QtGlobal>
 
+#include "platform/decodecancel.h"
+
 inline constexpr int kMaxJpegScans = 100;
 // Each scan costs a pass over the blocks of its components: a real photo's ten or so scans
 // come to about ten passes over its blocks. The passes of all scans together may cover the
@@ -53,8 +55,8 @@ inline bool firstScanOutOfOrder(const jpeg_decompress_struct& info) {
 }
 
 // Stops a decode as a damaged file the moment it starts a scan past the limits: libjpeg asks
-// its progress monitor before each row of blocks it takes in, and a decode that takes scans in
-// itself asks exceeded() after each.
+// its progress monitor before each row of blocks it takes in or puts out, and a decode that
+// takes scans in itself asks exceeded() after each. A decode no longer wanted stops there too.
 struct JpegScanLimit {
   jpeg_progress_mgr manager{};  // first, so that libjpeg's pointer to it leads here
   int scansCounted = 0;
@@ -68,6 +70,7 @@ struct JpegScanLimit {
     manager.progress_monitor = [](j_common_ptr common) {
       if (!common->is_decompressor) return;
       auto* info = reinterpret_cast<j_decompress_ptr>(common);
+      if (decodeCancelled()) common->err->error_exit(common);
       if (!of(*info).exceeded(*info)) return;
       common->err->msg_code = JERR_BAD_PROGRESSION;  // what the log would say of it
       common->err->error_exit(common);
@@ -84,6 +87,6 @@ struct JpegScanLimit {
         blocksCovered += qint64(info.cur_comp_info[i]->width_in_blocks) *
                          info.cur_comp_info[i]->height_in_blocks;
     }
-    return scansCounted > kMaxJpegScans || blocksCovered > kMaxJpegScanBlocks;
+    return scansCounted > kMaxJpegScans || blocksCovered > kMaxJpegScanBlocks || decodeCancelled();
   }
 };

@@ -3,11 +3,11 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
-#include <mutex>
 
 #include "platform/bmplayout.h"
 #include "platform/containerexif.h"
 #include "platform/decodebudget.h"
+#include "platform/decodecancel.h"
 #include "platform/filenames.h"
 #include "platform/jpegdecode.h"
 #include "platform/log.h"
@@ -38,34 +38,16 @@ QImageIOHandler::Transformations transformationOf(QImageReader& reader,
   return own != QImageIOHandler::TransformationNone ? own : container;
 }
 
-// Qt refuses to decode a picture larger than its allocation limit (128 MB), a limit for the
-// whole process. A reader that must decode more raises it to what the size guard allows while
-// it reads, and the last such reader puts it back. The guard was checked before: the limit
-// is only Qt's own second line of defence, so a reader on another thread that happens to read
-// meanwhile is still within the guard.
-class GuardSizedAllocations {
- public:
-  GuardSizedAllocations() {
-    const std::lock_guard lock(mutex_);
-    if (readers_++ == 0) {
-      saved_ = QImageReader::allocationLimit();
-      QImageReader::setAllocationLimit(kGuardMegabytes);
-    }
-  }
-  ~GuardSizedAllocations() {
-    const std::lock_guard lock(mutex_);
-    if (--readers_ == 0) QImageReader::setAllocationLimit(saved_);
-  }
-  GuardSizedAllocations(const GuardSizedAllocations&) = delete;
-  GuardSizedAllocations& operator=(const GuardSizedAllocations&) = delete;
-
- private:
+// Qt refuses to decode a picture larger than its allocation limit (128 MB by default), a
+// limit for the whole process that Qt's readers on every thread read unguarded. It is set
+// once, before any thread decodes, to what the largest full decode for turning needs: the
+// guards of this file, checked from the header before each read, decide what is decoded, and
+// Qt's limit is only its own second line of defence.
+const bool kQtLimitSet = [] {
   // Four bytes a pixel, the most any decoder here asks for.
-  static constexpr int kGuardMegabytes = int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
-  static inline std::mutex mutex_;
-  static inline int readers_ = 0;
-  static inline int saved_ = 0;
-};
+  QImageReader::setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
+  return true;
+}();
 
 bool turnsSideways(QImageIOHandler::Transformations t) {
   return t.testFlag(QImageIOHandler::TransformationRotate90);
@@ -172,12 +154,10 @@ QImage loadWithQt(const QString& path, QIODevice& file, QSize target) {
     reader.setScaledSize(fileTarget);
   }
   // Formats without scaled decoding are read whole, then reduced.
-  std::optional<GuardSizedAllocations> wholeRead;
-  if (reduce && !reader.supportsOption(QImageIOHandler::ScaledSize)) wholeRead.emplace();
   std::optional<LargeDecodeTurn> turn(std::in_place, wholeDecodeBytes(full));
+  if (decodeCancelled()) return {};  // no longer wanted while it waited for its turn
   QImage image = reader.read();
   turn.reset();
-  wholeRead.reset();
   if (image.isNull()) {
     qCWarning(lcKavel) << "cannot decode picture" << displayPath(path) << reader.errorString();
     return {};
@@ -256,6 +236,7 @@ QImage loadWithCodec(const QString& path, const PictureDecoder& codec, QIODevice
   const std::optional<CodecHeader> header = allowedCodecHeader(path, codec, file, budget);
   if (!header) return {};
   const LargeDecodeTurn turn(header->decodeBytes);
+  if (decodeCancelled()) return {};
   QImage image = codec.decode(file, *header, target, twoThreads);
   if (image.isNull()) {
     qCWarning(lcKavel) << "cannot decode" << codec.name << "picture" << displayPath(path);
@@ -343,6 +324,5 @@ QImage loadFullPicture(const QString& path) {
   }
   if (const PictureDecoder* codec = codecOf(*file))
     return loadWithCodec(path, *codec, *file, QSize(), false, kFullSizeDecodeBudget);
-  const GuardSizedAllocations whileReading;
   return loadWithQt(path, *file, QSize());
 }

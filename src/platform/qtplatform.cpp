@@ -17,6 +17,7 @@
 
 #include "platform/backgroundwrite.h"
 #include "platform/desktopscreensaver.h"
+#include "platform/dialogcount.h"
 #include "platform/windowsystem.h"
 
 QSize QtPlatform::screenPixels() {
@@ -157,6 +158,7 @@ void QtPlatform::beep() {
 // Shown and made the active window before it waits, so that it has the keyboard also where
 // no window manager gives it (a bare X server).
 static int runInFront(QDialog& dialog) {
+  const DialogOnScreen up;
   dialog.show();
   dialog.activateWindow();
   return dialog.exec();
@@ -178,6 +180,7 @@ void QtPlatform::tell(MessageIcon icon, const QString& title, const QString& tex
 }
 
 std::optional<QColor> QtPlatform::chooseColour(const QColor& initial) {
+  const DialogOnScreen up;
   QColor chosen = QColorDialog::getColor(initial, dialogOwner());
   if (!chosen.isValid()) return std::nullopt;
   return chosen;

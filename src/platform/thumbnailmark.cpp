@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <atomic>
 #include <cerrno>
 
 #include "platform/bmpwriter.h"
@@ -30,6 +31,12 @@ int openOwnFile(const QByteArray& native) {
     return -1;
   }
   return fd;
+}
+
+std::atomic<quint64> cacheGeneration{0};
+
+qint64 nanoseconds(const timespec& t) {
+  return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
 QByteArray readAll(int fd, qint64 limit) {
@@ -71,18 +78,59 @@ bool thumbnailPlaceFree(const QString& path) {
   return isMarkedThumbnail(path);
 }
 
-void deleteMarkedThumbnails(const QString& folder) {
-  if (folder.isEmpty()) return;
-  for (const QString& name : listFolder(folder, "*.*")) {
-    const QString path = folder + '/' + name;
-    if (isMarkedThumbnail(path) && ::unlink(encodedPath(path).constData()) != 0)
-      qCWarning(lcKavel) << "cannot delete" << displayPath(path);
+bool makeThumbnailFolder(const QString& folder) {
+  const QByteArray native = encodedPath(folder);
+  for (qsizetype at = 1; at <= native.size(); ++at) {
+    if (at < native.size() && native[at] != '/') continue;
+    const QByteArray step = native.left(at);
+    if (::mkdir(step.constData(), 0755) != 0 && errno != EEXIST) return false;
   }
+  struct stat info {};
+  return ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         ::access(native.constData(), W_OK | X_OK) == 0;
 }
 
-QImage readMarkedThumbnail(const QString& path) {
+bool deleteMarkedThumbnail(const QString& path) {
+  if (!isMarkedThumbnail(path)) return false;
+  if (::unlink(encodedPath(path).constData()) == 0 || errno == ENOENT) return true;
+  qCWarning(lcKavel) << "cannot delete" << displayPath(path);
+  return false;
+}
+
+bool stampThumbnail(const QString& path, qint64 pictureModifiedNs) {
+  const timespec times[2] = {
+      {0, UTIME_OMIT},
+      {time_t(pictureModifiedNs / 1'000'000'000), long(pictureModifiedNs % 1'000'000'000)}};
+  if (pictureModifiedNs < 0 ||
+      ::utimensat(AT_FDCWD, encodedPath(path).constData(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+    qCWarning(lcKavel) << "cannot stamp the thumbnail" << displayPath(path);
+    return false;
+  }
+  return true;
+}
+
+quint64 thumbnailCacheGeneration() {
+  return cacheGeneration.load();
+}
+
+void startThumbnailCacheGeneration() {
+  ++cacheGeneration;
+}
+
+void deleteMarkedThumbnails(const QString& folder) {
+  if (folder.isEmpty()) return;
+  startThumbnailCacheGeneration();
+  for (const QString& name : listFolder(folder, "*.*")) deleteMarkedThumbnail(folder + '/' + name);
+}
+
+QImage readMarkedThumbnail(const QString& path, std::optional<qint64> stampNs) {
   const int fd = openOwnFile(encodedPath(path));
   if (fd < 0) return {};
+  struct stat info {};
+  if (stampNs && (::fstat(fd, &info) != 0 || nanoseconds(info.st_mtim) != *stampNs)) {
+    ::close(fd);
+    return {};  // made from the picture as it was before: to be made again
+  }
   const QByteArray bytes = readAll(fd, kMaxThumbnailBytes);
   ::close(fd);
   if (!startsLikeMarkedThumbnail(bytes)) {

@@ -6,11 +6,16 @@
 //
 // The mark: a BMP whose file header's four reserved bytes (which every reader ignores) are
 // "KvTh", in a regular file, not a link.
+//
+// A thumbnail's own modification time is its picture's, as the picture was when it was read:
+// a picture replaced or edited under the same name no longer matches its thumbnail, which is
+// then made again.
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 inline constexpr char kThumbnailMark[] = "KvTh";
 
@@ -26,9 +31,27 @@ bool isMarkedThumbnail(const QString& path);
 // Whether the program may put a thumbnail at path: nothing is there, or one of its own.
 bool thumbnailPlaceFree(const QString& path);
 
-// Deletes every marked thumbnail listed in folder; every other file stays.
+// Makes the cache folder (and its parents) when missing; whether it is a folder that can be
+// written.
+bool makeThumbnailFolder(const QString& folder);
+
+// Deletes the file at path if it is a marked thumbnail; whether none is left there.
+bool deleteMarkedThumbnail(const QString& path);
+
+// Gives the thumbnail at path its picture's modification time; false when it cannot.
+bool stampThumbnail(const QString& path, qint64 pictureModifiedNs);
+
+// Deletes every marked thumbnail listed in folder; every other file stays. Results of
+// thumbnails being made meanwhile are dropped (see thumbnailCacheGeneration).
 void deleteMarkedThumbnails(const QString& folder);
 
+// Counts the times the cache was emptied or given another folder: a thumbnail whose making
+// started under one generation is never stored under another, where its name may be another
+// picture's.
+quint64 thumbnailCacheGeneration();
+void startThumbnailCacheGeneration();
+
 // The picture of a marked thumbnail; null for anything else (a link, another file, a BMP
-// without the mark, a file far larger than any thumbnail).
-QImage readMarkedThumbnail(const QString& path);
+// without the mark, a file far larger than any thumbnail), and, with a stamp asked for, for a
+// thumbnail whose modification time is not that stamp.
+QImage readMarkedThumbnail(const QString& path, std::optional<qint64> stampNs = std::nullopt);

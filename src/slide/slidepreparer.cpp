@@ -1,8 +1,11 @@
 #include "slide/slidepreparer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+
+#include "platform/decodecancel.h"
 
 struct SlidePreparer::Job {
   enum class Stage { Queued, Running, Done, Dropped };
@@ -10,6 +13,7 @@ struct SlidePreparer::Job {
   explicit Job(SlideKey k) : key(std::move(k)) {}
 
   const SlideKey key;
+  std::atomic<bool> dropped{false};  // read by the decoders' checkpoints
   std::mutex mutex;
   std::condition_variable finished;
   Stage stage = Stage::Queued;
@@ -22,12 +26,16 @@ struct SlidePreparer::Job {
       if (stage != Stage::Queued) return;
       stage = Stage::Running;
     }
+    // Dropped while it decodes, it stops at the decoder's next checkpoint and frees its turn.
+    const DecodeCancelScope scope([this] { return dropped.load(); });
     ComposedSlide slide = composeSlide(key.path, key.look);
+    const bool stopped = decodeCancelled();
     // What was read must be the file the key describes, not one replaced meanwhile.
-    const bool stillTrue = fileStamp(key.path) == key.file;
+    const bool stillTrue = !stopped && fileStamp(key.path) == key.file;
     std::lock_guard lock(mutex);
     if (stage == Stage::Running && stillTrue) result = std::move(slide);
-    if (stage == Stage::Running) stage = Stage::Done;
+    // Stopped to let the interface thread decode first: not done, to be started again.
+    if (stage == Stage::Running) stage = stopped ? Stage::Dropped : Stage::Done;
     finished.notify_all();
   }
 };
@@ -51,6 +59,7 @@ SlidePreparer::~SlidePreparer() {
 }
 
 void SlidePreparer::drop(const std::shared_ptr<Job>& job) {
+  job->dropped = true;
   std::lock_guard lock(job->mutex);
   if (job->stage != Job::Stage::Done) job->stage = Job::Stage::Dropped;
   job->result.reset();
@@ -67,9 +76,12 @@ void SlidePreparer::start(const std::shared_ptr<Job>& job) {
 void SlidePreparer::prepare(const QList<SlideKey>& keys, const SlideKey& keep) {
   if (!enabled_) return;
   std::vector<std::shared_ptr<Job>> kept;
+  // A job that gave up part-way counts as missing: it is started again.
   auto find = [this](const SlideKey& key) {
-    return std::find_if(jobs_.begin(), jobs_.end(),
-                        [&](const auto& job) { return job->key == key; });
+    return std::find_if(jobs_.begin(), jobs_.end(), [&](const auto& job) {
+      std::lock_guard lock(job->mutex);
+      return job->key == key && job->stage != Job::Stage::Dropped;
+    });
   };
   auto keepOrStart = [&](const SlideKey& key, bool startMissing) {
     if (std::any_of(kept.begin(), kept.end(), [&](const auto& job) { return job->key == key; }))
@@ -125,6 +137,6 @@ void SlidePreparer::hold(bool on) {
   heldBack_.clear();
 }
 
-void SlidePreparer::waitForIdle() {
-  pool_.waitForDone();
+bool SlidePreparer::waitForIdle(int timeoutMs) {
+  return pool_.waitForDone(timeoutMs);
 }

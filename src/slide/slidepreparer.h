@@ -49,7 +49,8 @@ class SlidePreparer {
 
   // For tests: holds new work back until released, and waits until no work is left.
   void hold(bool on);
-  void waitForIdle();
+  // False when work is still left after timeoutMs (-1: waits however long it takes).
+  bool waitForIdle(int timeoutMs = -1);
   int held() const { return int(jobs_.size()); }
   int used() const { return used_; }
   int started() const { return started_; }

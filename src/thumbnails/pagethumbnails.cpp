@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include "platform/decodecancel.h"
 #include "thumbnails/thumbnaildecoder.h"
 
 PageThumbnailMaker::PageThumbnailMaker() {
@@ -26,21 +27,31 @@ void PageThumbnailMaker::make(const QList<PageThumbnailJob>& jobs) {
   const quint64 generation = *generation_;
   pending_ = int(jobs.size());
   for (const PageThumbnailJob& job : jobs) {
-    pool_.start([this, job, generation, current = generation_] {
-      if (*current != generation) return;  // the page changed before it started
-      decodeAtLowPriority();
-      const ThumbnailPicture picture = decodeThumbnailPicture(job.path);
-      // Handed back through the event queue; dropped with the queue if this object goes first.
-      QMetaObject::invokeMethod(
-          this, [this, generation, job, picture] { deliver(generation, job, picture); },
-          Qt::QueuedConnection);
-    });
+    startJob(job, generation);
   }
+}
+
+void PageThumbnailMaker::startJob(const PageThumbnailJob& job, quint64 generation) {
+  pool_.start([this, job, generation, current = generation_] {
+    if (*current != generation) return;  // the page changed before it started
+    decodeAtLowPriority();
+    // Given up part-way when the page changes meanwhile.
+    const DecodeCancelScope scope([&] { return *current != generation; });
+    const ThumbnailPicture picture = decodeThumbnailPicture(job.path);
+    // Handed back through the event queue; dropped with the queue if this object goes first.
+    QMetaObject::invokeMethod(
+        this, [this, generation, job, picture] { deliver(generation, job, picture); },
+        Qt::QueuedConnection);
+  });
 }
 
 void PageThumbnailMaker::deliver(quint64 generation, const PageThumbnailJob& job,
                                  const ThumbnailPicture& picture) {
   if (generation != *generation_) return;
+  if (picture.stopped) {  // it gave way to the interface thread: it is still wanted
+    startJob(job, generation);
+    return;
+  }
   --pending_;
   emit made(job, picture);
 }

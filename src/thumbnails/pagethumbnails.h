@@ -11,12 +11,14 @@
 #include <atomic>
 #include <memory>
 
+#include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailpicture.h"
 
 struct PageThumbnailJob {
   int slot = 0;  // 1..16
   QString name;  // the picture's file name
   QString path;
+  ThumbnailOrigin origin;  // where its result may be cached
 };
 
 class PageThumbnailMaker : public QObject {
@@ -38,6 +40,7 @@ class PageThumbnailMaker : public QObject {
   void made(const PageThumbnailJob& job, const ThumbnailPicture& picture);
 
  private:
+  void startJob(const PageThumbnailJob& job, quint64 generation);
   void deliver(quint64 generation, const PageThumbnailJob& job, const ThumbnailPicture& picture);
 
   QThreadPool pool_;

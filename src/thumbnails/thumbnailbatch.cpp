@@ -1,19 +1,20 @@
 #include "thumbnails/thumbnailbatch.h"
 
 #include "platform/filelist.h"
-#include "thumbnails/cachenames.h"
 #include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailpicture.h"
 
 ThumbnailBatch makeMissingThumbnails(const QString& pictureFolder, ThumbnailCache& cache,
                                      int threads) {
   const QStringList pictures = listPictures(pictureFolder);
-  QStringList names, paths;
-  for (int at : picturesWithoutThumbnail(pictures, cache.names())) {
-    names << pictures[at];
-    paths << pictureFolder + '/' + pictures[at];
-  }
   ThumbnailBatch batch;
+  if (!cache.serves(pictureFolder) && !cache.prepare(pictureFolder, pictures)) return batch;
+  QStringList names, paths;
+  for (const QString& name : pictures) {
+    if (!cache.read(name).isNull()) continue;
+    names << name;
+    paths << pictureFolder + '/' + name;
+  }
   batch.present = int(pictures.size() - names.size());
   // Decoded thumbnails are a few kilobytes each: all of them are held, then written in order.
   const auto decoded = decodeThumbnailPictures(paths, threads);
@@ -24,7 +25,8 @@ ThumbnailBatch makeMissingThumbnails(const QString& pictureFolder, ThumbnailCach
       ++batch.unreadable;
     else if (!thumbnail.cache)
       ++batch.stretched;
-    else if (cache.store(names[i], thumbnail.image))
+    else if (cache.store(cache.originOf(pictureFolder, names[i]), thumbnail.image,
+                         picture.modifiedNs))
       ++batch.made;
     else
       ++batch.failed;

@@ -14,5 +14,6 @@ struct ThumbnailBatch {
   int failed = 0;  // could not be written
 };
 
+// The cache is given the picture folder first when it holds another's (see ThumbnailCache).
 ThumbnailBatch makeMissingThumbnails(const QString& pictureFolder, ThumbnailCache& cache,
                                      int threads);

@@ -2,20 +2,21 @@
 
 #include "core/paths.h"
 #include "core/state.h"
+#include "platform/dialogcount.h"
+#include "platform/thumbnailmark.h"
 #include "slide/slide.h"
 #include "thumbnails/cachenames.h"
-#include "thumbnails/thumbnailcache.h"
 
 bool thumbnailBuilderHeldBack(const State& s) {
-  return s.ThumbnailsShowing || s.Loading || s.ScreensaverActive || s.ButtonHeld || s.KeyBusy ||
-         s.TransPreviewBusy || s.ThumbFolderBusy || s.RebuildThumbnails || s.SlideBusy;
+  return openDialogCount() > 0 || s.ThumbnailsShowing || s.Loading || s.ScreensaverActive ||
+         s.ButtonHeld || s.KeyBusy || s.TransPreviewBusy || s.ThumbFolderBusy ||
+         s.RebuildThumbnails || s.SlideBusy;
 }
 
 ThumbnailBuilder::ThumbnailBuilder(State& state, ThumbnailCache& cache, Slide& slide)
     : state_(state), cache_(cache), slide_(slide) {
-  QObject::connect(
-      &decoder_, &ThumbnailDecoder::decoded,
-      [this](const QString& path, const ThumbnailPicture& picture) { Finish(path, picture); });
+  QObject::connect(&decoder_, &ThumbnailDecoder::decoded,
+                   [this](const QString&, const ThumbnailPicture& picture) { Finish(picture); });
 }
 
 QSet<QString>& ThumbnailBuilder::passedOver() {
@@ -31,20 +32,29 @@ QSet<QString>& ThumbnailBuilder::passedOver() {
 ThumbnailBuilder::Pass ThumbnailBuilder::RunIdlePass() {
   State& s = state_;
   if (thumbnailBuilderHeldBack(s) || decoder_.busy()) return Pass::HeldBack;
-  // Without a cache nothing could be written: there is nothing to make.
-  if (!cache_.usable()) return Pass::NothingToDo;
+  // Without a cache for this folder nothing could be written: there is nothing to make.
+  if (!cache_.serves(s.PictureFolder)) return Pass::NothingToDo;
   const QStringList& pictures = slide_.pictureFiles;
   const int at = firstPictureWithoutThumbnail(pictures, cache_.names(), passedOver());
   if (at < 0) return Pass::NothingToDo;
   s.ThumbIndex = at;
-  makingName_ = pictures[at];
-  makingFolder_ = s.PictureFolder;
-  if (!decoder_.start(Paths::join(s.PictureFolder, makingName_))) return Pass::HeldBack;
+  making_ = cache_.originOf(s.PictureFolder, pictures[at]);
+  // A cache emptied meanwhile would not take the result: the decode stops there.
+  const quint64 generation = making_.generation;
+  if (!decoder_.start(Paths::join(s.PictureFolder, making_.name),
+                      [generation] { return thumbnailCacheGeneration() != generation; }))
+    return Pass::HeldBack;
   return Pass::Started;
 }
 
-void ThumbnailBuilder::Finish(const QString&, const ThumbnailPicture& picture) {
+// The cache takes the result only if it still serves the folder the making started for and was
+// not emptied meanwhile (a folder chosen while the picture was read).
+void ThumbnailBuilder::Finish(const ThumbnailPicture& picture) {
+  if (picture.stopped) return;  // made again at a later pass
   const Thumbnail thumbnail = composeThumbnail(picture);
-  const bool written = thumbnail.cache && cache_.store(makingName_, thumbnail.image);
-  if (!written && makingFolder_ == state_.PictureFolder) passedOver().insert(makingName_);
+  const bool current =
+      making_.generation == thumbnailCacheGeneration() && making_.folder == state_.PictureFolder;
+  const bool written =
+      thumbnail.cache && cache_.store(making_, thumbnail.image, picture.modifiedNs);
+  if (current && !written) passedOver().insert(making_.name);
 }

@@ -7,13 +7,14 @@
 #include <QSet>
 #include <QString>
 
+#include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnaildecoder.h"
 
 struct State;
 class Slide;
-class ThumbnailCache;
 
-// Whether one of the busy flags keeps the builder from starting a thumbnail.
+// Whether one of the busy flags, or a dialog on screen, keeps the builder from starting a
+// thumbnail.
 bool thumbnailBuilderHeldBack(const State& state);
 
 class ThumbnailBuilder {
@@ -29,9 +30,11 @@ class ThumbnailBuilder {
   // picture has been decoded and the event loop delivers it.
   Pass RunIdlePass();
   bool making() const { return decoder_.busy(); }
+  // For tests: the picture under way is decoded, its result waiting in the event queue.
+  void waitUntilDecoded() { decoder_.waitUntilDecoded(); }
 
  private:
-  void Finish(const QString& path, const ThumbnailPicture& picture);
+  void Finish(const ThumbnailPicture& picture);
   // Pictures of this folder that will never get a thumbnail (too small, unreadable, or their
   // thumbnail could not be written), so that the pictures after them are not held back.
   QSet<QString>& passedOver();
@@ -40,8 +43,7 @@ class ThumbnailBuilder {
   ThumbnailCache& cache_;
   Slide& slide_;
   ThumbnailDecoder decoder_;
-  QString makingName_;
-  QString makingFolder_;
+  ThumbnailOrigin making_;
   QString passedOverFolder_;
   QSet<QString> passedOver_;
 };

@@ -1,30 +1,32 @@
 #include "thumbnails/thumbnailcache.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
+#include "core/paths.h"
 #include "platform/filelist.h"
 #include "platform/filenames.h"
+#include "platform/filestamp.h"
 #include "platform/log.h"
 #include "platform/thumbnailmark.h"
 #include "platform/wholefile.h"
 #include "thumbnails/cachenames.h"
 
 bool ThumbnailCache::open() {
-  usable_ = !folder_.isEmpty() && QDir().mkpath(folder_) && QFileInfo(folder_).isWritable();
-  if (!usable_) qCWarning(lcKavel) << "no thumbnail cache at" << folder_;
+  usable_ = !folder_.isEmpty() && makeThumbnailFolder(folder_);
+  if (!usable_) qCWarning(lcKavel) << "no thumbnail cache at" << displayPath(folder_);
   refresh();
   return usable_;
 }
 
-bool ThumbnailCache::prepare(const QStringList& pictureNames) {
+bool ThumbnailCache::prepare(const QString& pictureFolder, const QStringList& pictureNames) {
+  const bool anotherFolder = !pictureFolder_.isEmpty() && pictureFolder_ != pictureFolder;
+  pictureFolder_ = pictureFolder;
+  startThumbnailCacheGeneration();
   if (!open()) return false;
-  // Only thumbnails of ours go: the folder may hold the user's own files.
-  for (const QString& name : cacheNamesToPrune(names_, pictureNames)) {
-    const QString path = pathOf(name);
-    if (!isMarkedThumbnail(path)) continue;
-    if (!QFile::remove(path)) qCWarning(lcKavel) << "cannot delete" << displayPath(path);
+  if (anotherFolder) {
+    deleteMarkedThumbnails(folder_);
+  } else {
+    // Only thumbnails of ours go: the folder may hold the user's own files.
+    for (const QString& name : cacheNamesToPrune(names_, pictureNames))
+      deleteMarkedThumbnail(pathOf(name));
   }
   refresh();
   return true;
@@ -40,10 +42,26 @@ QString ThumbnailCache::lookup(const QString& pictureName) const {
   return at < 0 ? QString() : pathOf(names_[at]);
 }
 
-bool ThumbnailCache::store(const QString& pictureName, const QImage& thumbnail) {
-  if (!usable_ || thumbnail.isNull() || pictureName.isEmpty() || pictureName.contains('/'))
+QImage ThumbnailCache::read(const QString& pictureName) const {
+  if (!serves(pictureFolder_)) return {};
+  const QString path = lookup(pictureName);
+  if (path.isEmpty()) return {};
+  const FileStamp picture = fileStamp(Paths::join(pictureFolder_, pictureName));
+  return picture.exists ? readMarkedThumbnail(path, picture.modifiedNs) : QImage();
+}
+
+ThumbnailOrigin ThumbnailCache::originOf(const QString& pictureFolder,
+                                         const QString& pictureName) const {
+  return {pictureFolder, pictureName, thumbnailCacheGeneration()};
+}
+
+bool ThumbnailCache::store(const ThumbnailOrigin& origin, const QImage& thumbnail,
+                           qint64 pictureModifiedNs) {
+  const QString& name = origin.name;
+  if (!serves(origin.folder) || origin.generation != thumbnailCacheGeneration() ||
+      thumbnail.isNull() || name.isEmpty() || name.contains('/'))
     return false;
-  const QString path = pathOf(pictureName);
+  const QString path = pathOf(name);
   if (!thumbnailPlaceFree(path)) {
     qCInfo(lcKavel) << "a file not of ours has the thumbnail's name, left alone:"
                     << displayPath(path);
@@ -52,9 +70,11 @@ bool ThumbnailCache::store(const QString& pictureName, const QImage& thumbnail) 
   // Whole or not at all: a crash or a full disk part-way leaves nothing a later page could show.
   const bool written =
       writeWhole(path, [&](QIODevice& file) { return writeMarkedThumbnail(file, thumbnail); });
-  if (!written) qCWarning(lcKavel) << "cannot write the thumbnail of" << pictureName;
+  if (!written) qCWarning(lcKavel) << "cannot write the thumbnail of" << displayPath(name);
+  // Unstamped, it would be taken for out of date and made again: no harm beyond the work.
+  if (written) stampThumbnail(path, pictureModifiedNs);
   // What listing the folder again would give, without listing a large folder at every write.
-  if (written && isPictureName(pictureName)) addCacheName(names_, pictureName);
+  if (written && isPictureName(name)) addCacheName(names_, name);
   return written;
 }
 

@@ -4,40 +4,66 @@
 // without the mark are never read, replaced or deleted. Without a usable folder (the program's
 // folder cannot be written) there is no cache for the run: lookups find nothing and nothing is
 // written.
+//
+// The cache holds the thumbnails of one picture folder at a time, and each carries its
+// picture's modification time: a thumbnail is never shown for another folder's picture of the
+// same name, nor for a picture replaced under its name.
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
+// Which picture a thumbnail is made of, and for which state of the cache: taken when its
+// making starts, checked when it is stored.
+struct ThumbnailOrigin {
+  QString folder;  // the picture folder
+  QString name;    // the picture's file name
+  quint64 generation = 0;
+};
+
 class ThumbnailCache {
  public:
-  explicit ThumbnailCache(QString folder) : folder_(std::move(folder)) {}
+  explicit ThumbnailCache(QString folder = {}) : folder_(std::move(folder)) {}
 
-  // Creates the folder when missing and lists it. False, and no cache, when it cannot be made.
-  bool open();
-  // open(), then deletes the marked thumbnails whose names are no picture's name (exactly).
-  bool prepare(const QStringList& pictureNames);
+  // Creates the cache folder when missing and gives it to pictureFolder: the thumbnails of
+  // ours that are no picture's (exactly, by name) are deleted, and all of them when the cache
+  // held another folder's. False, and no cache, when the folder cannot be made.
+  bool prepare(const QString& pictureFolder, const QStringList& pictureNames);
   bool usable() const { return usable_; }
+  // Whether the cache holds the thumbnails of this picture folder.
+  bool serves(const QString& pictureFolder) const {
+    return usable_ && !pictureFolder.isEmpty() && pictureFolder == pictureFolder_;
+  }
 
   const QString& folder() const { return folder_; }
+  const QString& pictureFolder() const { return pictureFolder_; }
   // The cached file names, as last listed.
   const QStringList& names() const { return names_; }
   void refresh();
 
-  // Path of the picture's cached thumbnail (name compared without regard to case), or empty.
+  // Path of the cached thumbnail named like the picture (compared without regard to case), or
+  // empty; it may be out of date (see read).
   QString lookup(const QString& pictureName) const;
-  // Writes the thumbnail whole under the picture's name, or leaves no file at all; the list
-  // of names then holds the new file.
-  bool store(const QString& pictureName, const QImage& thumbnail);
+  // The thumbnail of a picture of the folder served, made from the picture as it is now; null
+  // when there is none, or when the picture changed since it was made.
+  QImage read(const QString& pictureName) const;
+
+  ThumbnailOrigin originOf(const QString& pictureFolder, const QString& pictureName) const;
+  // Writes the thumbnail whole under the picture's name, stamped with the picture's
+  // modification time as it was read, or leaves no file at all; the list of names then holds
+  // the new file. Refused when the cache was emptied or given another folder since origin.
+  bool store(const ThumbnailOrigin& origin, const QImage& thumbnail, qint64 pictureModifiedNs);
 
  private:
+  bool open();
   QString pathOf(const QString& name) const { return folder_ + '/' + name; }
 
   QString folder_;
+  QString pictureFolder_;
   QStringList names_;
   bool usable_ = false;
 };
 
-// Reads a cached thumbnail (a marked BMP, whatever its name says); null when unreadable or
-// not one of ours.
+// Reads a cached thumbnail file (a marked BMP, whatever its name says, whatever its stamp);
+// null when unreadable or not one of ours.
 QImage loadCachedThumbnail(const QString& path);

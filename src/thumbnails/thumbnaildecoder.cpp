@@ -5,6 +5,8 @@
 
 #include <QMetaObject>
 
+#include "platform/decodecancel.h"
+
 namespace {
 // The decoding yields the processor to the interface thread whenever both want it, so that a
 // key pressed meanwhile is handled as quickly as without it. On Linux a nice value set with
@@ -20,13 +22,14 @@ ThumbnailDecoder::~ThumbnailDecoder() {
   if (thread_.joinable()) thread_.join();
 }
 
-bool ThumbnailDecoder::start(const QString& path) {
+bool ThumbnailDecoder::start(const QString& path, std::function<bool()> notWanted) {
   if (busy_) return false;
   if (thread_.joinable()) thread_.join();  // the last one has delivered: it is done
   busy_ = true;
   try {
-    thread_ = std::thread([this, path] {
+    thread_ = std::thread([this, path, notWanted = std::move(notWanted)] {
       decodeAtLowPriority();
+      const DecodeCancelScope scope(notWanted);
       const ThumbnailPicture picture = decodeThumbnailPicture(path);
       // Handed back through the event queue; dropped with the queue if this object goes first.
       QMetaObject::invokeMethod(

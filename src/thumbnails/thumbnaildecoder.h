@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <thread>
 
 #include "thumbnails/thumbnailpicture.h"
@@ -18,9 +19,14 @@ class ThumbnailDecoder : public QObject {
   ThumbnailDecoder() = default;
   ~ThumbnailDecoder() override;  // waits for a decode under way; its result is dropped
 
-  // Starts decoding path; false (and nothing started) while another decode is under way.
-  bool start(const QString& path);
+  // Starts decoding path; false (and nothing started) while another decode is under way. The
+  // decode is given up part-way once notWanted says so (asked from the decoding thread).
+  bool start(const QString& path, std::function<bool()> notWanted = {});
   bool busy() const { return busy_; }
+  // For tests: waits until the decode under way has handed its result to the event queue.
+  void waitUntilDecoded() {
+    if (thread_.joinable()) thread_.join();
+  }
 
  signals:
   // Once per start, on the thread that owns this object, when the event loop runs.

@@ -42,11 +42,21 @@ void ThumbnailIndex::PrepareThumbnailFolder() {
   if (s.UsingCdSettings) return;
   BusyFlag busy(s.ThumbFolderBusy);
   cache_ = ThumbnailCache(Paths::thumbnails(s.ProgramFolder));
-  cache_.prepare(slide_.pictureFiles);
+  cache_.prepare(s.PictureFolder, slide_.pictureFiles);
+}
+
+// A run without a cache (a folder shown for this run only, a program folder that cannot be
+// written) stays without one.
+void ThumbnailIndex::CacheFollowsThePictureFolder() {
+  State& s = state_;
+  if (!cache_.usable() || cache_.serves(s.PictureFolder)) return;
+  BusyFlag busy(s.ThumbFolderBusy);
+  cache_.prepare(s.PictureFolder, slide_.pictureFiles);
 }
 
 void ThumbnailIndex::BuildThumbnailIndex() {
   State& s = state_;
+  CacheFollowsThePictureFolder();
   s.ThumbScrollPos = 1;
   s.ThumbFileCount = int(slide_.pictureFiles.size());
   s.ThumbScrollMax = thumbnailPageCount(s.ThumbFileCount);
@@ -72,8 +82,9 @@ void ThumbnailIndex::DrawThumbnailPage() {
     const int entry = pictureOfSlot(s.ThumbScrollPos, slot);
     if (entry >= pictures.size()) continue;
     s.ThumbIndex = entry;
-    const QImage cached =
-        s.RebuildThumbnails ? QImage() : loadCachedThumbnail(cache_.lookup(pictures[entry]));
+    const QImage cached = s.RebuildThumbnails || !cache_.serves(s.PictureFolder)
+                              ? QImage()
+                              : cache_.read(pictures[entry]);
     if (cached.isNull())
       toMake << slot;
     else
@@ -90,7 +101,8 @@ void ThumbnailIndex::MakeThumbnails(const QList<int>& emptySlots) {
   for (int slot : emptySlots) {
     const QString& name = pictures[pictureOfSlot(s.ThumbScrollPos, slot)];
     window_.showSlot(slot, composeThumbnail({}).image, thumbnailCaption(name));
-    jobs.append({slot, name, Paths::join(s.PictureFolder, name)});
+    jobs.append(
+        {slot, name, Paths::join(s.PictureFolder, name), cache_.originOf(s.PictureFolder, name)});
   }
   pageFolder_ = s.PictureFolder;
   pageMaker_.make(jobs);
@@ -101,7 +113,7 @@ void ThumbnailIndex::MakeThumbnails(const QList<int>& emptySlots) {
 void ThumbnailIndex::ThumbnailMade(const PageThumbnailJob& job, const ThumbnailPicture& picture) {
   const Thumbnail thumbnail = composeThumbnail(picture);
   if (pageFolder_ != state_.PictureFolder) return;
-  if (thumbnail.cache) cache_.store(job.name, thumbnail.image);
+  if (thumbnail.cache) cache_.store(job.origin, thumbnail.image, picture.modifiedNs);
   if (PictureNameOfSlot(job.slot) == job.name)
     window_.showSlot(job.slot, thumbnail.image, thumbnailCaption(job.name));
 }

@@ -53,6 +53,8 @@ class ThumbnailIndex {
   // Shows the slots as empty white boxes and has their thumbnails made by the workers.
   void MakeThumbnails(const QList<int>& emptySlots);
   void ThumbnailMade(const PageThumbnailJob& job, const ThumbnailPicture& picture);
+  // A cache kept for another folder is given this one (its thumbnails go).
+  void CacheFollowsThePictureFolder();
 
   State& state_;
   ThumbnailIndexWindow& window_;

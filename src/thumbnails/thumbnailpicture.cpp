@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "core/twips.h"
+#include "platform/decodecancel.h"
+#include "platform/filestamp.h"
 #include "platform/pictureloader.h"
 #include "thumbnails/thumbgeometry.h"
 
@@ -31,6 +33,9 @@ QImage whiteBox() {
 }  // namespace
 
 ThumbnailPicture decodeThumbnailPicture(const QString& path) {
+  // Taken first: a picture replaced while it is read is then taken for changed, and made again.
+  const FileStamp stamp = fileStamp(path);
+  if (!stamp.exists) return {};
   const PictureInfo info = probePicture(path);
   if (!info.readable) return {};
   const QSize twips = pictureTwips(info.size);
@@ -38,8 +43,12 @@ ThumbnailPicture decodeThumbnailPicture(const QString& path) {
       makesCachedThumbnail(twips) ? thumbnailPictureRectPixels(twips).size() : thumbnailBoxPixels();
   // Thumbnails are made side by side or behind the user's back: each on one thread.
   QImage image = exactly(loadPicture(path, wanted, DecodeThreads::One), wanted);
-  if (image.isNull()) return {};
-  return {true, info.size, std::move(image)};
+  if (image.isNull()) {
+    ThumbnailPicture none;
+    none.stopped = decodeCancelled();
+    return none;
+  }
+  return {true, stamp.modifiedNs, info.size, std::move(image)};
 }
 
 std::vector<ThumbnailPicture> decodeThumbnailPictures(const QStringList& paths, int threads) {

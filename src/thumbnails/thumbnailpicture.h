@@ -11,8 +11,10 @@
 
 struct ThumbnailPicture {
   bool readable = false;
-  QSize size;    // the picture's upright size, pixels
-  QImage image;  // at its size in the box; stretched to the whole box when it is too small
+  qint64 modifiedNs = -1;  // the file's modification time, read before its pixels
+  QSize size;              // the picture's upright size, pixels
+  QImage image;          // at its size in the box; stretched to the whole box when it is too small
+  bool stopped = false;  // the decode was given up part-way (decodecancel.h): try again later
 };
 
 // Decodes at reduced size (a large JPEG never exists in memory at full size).

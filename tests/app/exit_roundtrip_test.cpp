@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "platform/filestamp.h"
 #include "platform/thumbnailmark.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
@@ -87,6 +88,9 @@ TEST(ExitRoundTrip, StartsFromTheLastFolderAndClearsTheCacheOnce) {
     QFile file(cache + "/" + name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(writeMarkedThumbnail(file, fixtures::flatPicture({133, 100}, Qt::magenta)));
+    file.close();
+    // Stamped as made from the picture as it is: only the clearing can make it go.
+    ASSERT_TRUE(stampThumbnail(cache + "/" + name, fileStamp(other + "/" + name).modifiedNs));
   };
   saveThumbnail("beach.jpg");
   saveThumbnail("old.jpg");

@@ -43,8 +43,9 @@ TEST(RotatedNames, OnlyBmpAndGifGetANewLowerCaseJpegName) {
   }
 }
 
-// Qt's limit is one for the whole process; the full decode lifts it only while it reads.
-TEST(FullPicture, ReadsPastQtsAllocationLimitWithoutRaisingItForOthers) {
+// Qt's limit is one for the whole process, read by its readers on every thread: set once, high
+// enough for the largest turn, it is never changed by a read.
+TEST(FullPicture, ReadsWithoutChangingQtsLimitForOthers) {
   QTemporaryDir dir;
   const QImage blocks = colourBlocks({1000, 1000});  // 4 MB decoded
   const QString bmp = dir.path() + "/big.bmp", jpeg = dir.path() + "/big.jpg";
@@ -58,16 +59,14 @@ TEST(FullPicture, ReadsPastQtsAllocationLimitWithoutRaisingItForOthers) {
                                  return bytes;
                                }(),
                                8));  // shown turned anticlockwise
-  const int saved = QImageReader::allocationLimit();
-  QImageReader::setAllocationLimit(1);
-  EXPECT_TRUE(loadPicture(bmp).isNull()) << "the limit holds for an ordinary read";
+  const int limit = QImageReader::allocationLimit();
+  EXPECT_GE(limit, 512) << "megabytes: a turn of the largest picture allowed fits";
   EXPECT_EQ(fixtures::largestDifference(loadFullPicture(bmp), blocks), 0);
   const QImage upright = loadFullPicture(jpeg);
   EXPECT_EQ(upright.size(), QSize(800, 1000));
   EXPECT_LE(fixtures::largestDifference(upright, turnedByHand(blocks.copy(0, 0, 1000, 800), false)),
             8);
-  EXPECT_EQ(QImageReader::allocationLimit(), 1);
-  QImageReader::setAllocationLimit(saved);
+  EXPECT_EQ(QImageReader::allocationLimit(), limit);
 }
 
 // A 48-megapixel photo is four times past Qt's own limit; the turn goes through all the same.

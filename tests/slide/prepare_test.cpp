@@ -4,15 +4,23 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "corpus/corpus.h"
+#include "platform/decodebudget.h"
+#include "platform/decodecancel.h"
 #include "platform/filelist.h"
 #include "slide/pagetemplates.h"
 #include "slide/picturelisting.h"
 #include "slide/poller.h"
 #include "slide/slide.h"
+#include "slide/slidepreparer.h"
 #include "support/fixtures.h"
 #include "support/fulldisk.h"
 
@@ -250,6 +258,32 @@ TEST(Preparation, SwitchedOffByTheEnvironment) {
 }
 
 // The list is what a fresh read gives, but the folder is read again only once it changed.
+// A neighbour dropped while it waits for a large decode's turn gives up at once: the step after
+// it never waits behind a picture nobody wants any more.
+TEST(Preparation, ADroppedPreparationGivesUpItsDecodeAtOnce) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/large.jpg";
+  fixtures::writeAll(path, corpus::jpegBytes({4000, 3000}, qRgb(40, 40, 200), true));
+  SlideLook look;
+  look.geometry = {12000, 9000};
+  SlidePreparer preparer(true);
+  std::atomic<bool> holding{false}, release{false};
+  std::thread other([&] {  // another large decode holds the turn all along
+    const LargeDecodeTurn turn(kLargeDecodeBytes + 1);
+    holding = true;
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  while (!holding) std::this_thread::yield();
+  const int before = cancelledDecodeCount();
+  preparer.prepare({slideKeyFor(path, look)}, {});
+  while (LargeDecodeTurn::waiting() == 0) std::this_thread::yield();
+  preparer.prepare({}, {});
+  EXPECT_TRUE(preparer.waitForIdle(60'000)) << "the dropped preparation still waits";
+  EXPECT_EQ(cancelledDecodeCount(), before + 1);
+  release = true;
+  other.join();
+}
+
 TEST(PictureListing, ReadAgainOnlyWhenTheFolderChanged) {
   QTemporaryDir dir;
   const QString folder = dir.path();

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 
 #include "app/startup.h"
+#include "platform/dialogcount.h"
+#include "platform/thumbnailmark.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
 #include "thumbnails/thumbnailbuilder.h"
@@ -76,6 +78,51 @@ TEST(ThumbnailBuilder, EachBusyFlagHoldsItBack) {
   EXPECT_EQ(cached(p), QStringList{"a.jpg"});
 }
 
+TEST(ThumbnailBuilder, RestsWhileADialogIsUp) {
+  ProgramFixture f;
+  savePicture(f.programFolder, "a.jpg", {640, 480}, Qt::red);
+  Program& p = startWithEmptyCache(f);
+  {
+    const DialogOnScreen chooserUp;
+    EXPECT_EQ(runPass(p), Pass::HeldBack);
+  }
+  EXPECT_EQ(runPass(p), Pass::Started);
+}
+
+// "Select Dir" empties the cache, then gives the slide the new folder: a picture of the old
+// folder whose decoding started before and ends in between never reaches the cache, where the
+// new folder's picture of the same name would be shown it.
+TEST(ThumbnailBuilder, AResultArrivingWhileAnotherFolderIsChosenStaysOutOfTheCache) {
+  for (const bool folderChangedFirst : {false, true}) {
+    SCOPED_TRACE(folderChangedFirst);
+    ProgramFixture f;
+    savePicture(f.programFolder, "IMG_0001.JPG", {640, 480}, Qt::red);
+    const QString chosen = f.root.path() + "/card";
+    QDir().mkpath(chosen);
+    savePicture(chosen, "IMG_0001.JPG", {640, 480}, Qt::blue);
+    Program& p = startWithEmptyCache(f);
+    ASSERT_EQ(p.thumbnailBuilder->RunIdlePass(), Pass::Started);
+    p.thumbnailBuilder->waitUntilDecoded();
+
+    const QString cache = f.programFolder + "/thumbnails";
+    deleteMarkedThumbnails(cache);
+    if (folderChangedFirst) {
+      p.state.PictureFolder = chosen;
+      p.slide->ListPictures();
+    }
+    while (p.thumbnailBuilder->making())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_FALSE(QFileInfo::exists(cache + "/IMG_0001.JPG"));
+
+    p.state.PictureFolder = chosen;
+    p.slide->ListPictures();
+    p.thumbnailIndex->BuildThumbnailIndex();
+    p.thumbnailIndex->FinishPageThumbnails();
+    const QColor shown = p.thumbnailCache->read("IMG_0001.JPG").pixelColor(100, 80);
+    EXPECT_TRUE(shown.blue() > 200 && shown.red() < 60) << shown.name().toStdString();
+  }
+}
+
 TEST(ThumbnailBuilder, PicturesThatGetNoThumbnailDoNotHoldBackTheRest) {
   ProgramFixture f;
   savePicture(f.programFolder, "a-small.bmp", {133, 100}, Qt::red);
@@ -95,6 +142,8 @@ TEST(ThumbnailBuilder, PicturesThatGetNoThumbnailDoNotHoldBackTheRest) {
   savePicture(other, "a-small.bmp", {640, 480}, Qt::red);
   p.state.PictureFolder = other;
   p.slide->ListPictures();
+  EXPECT_EQ(runPass(p), Pass::NothingToDo) << "the cache holds another folder's thumbnails";
+  ASSERT_TRUE(p.thumbnailCache->prepare(other, p.slide->pictureFiles));
   EXPECT_EQ(runPass(p), Pass::Started);
   EXPECT_TRUE(cached(p).contains("a-small.bmp"));
 }

@@ -1,5 +1,7 @@
 // The index window over a whole program: pages, captions, the cache behind them and clicks.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include "app/startup.h"
 #include "corpus/corpus.h"
 #include "input/inputfixture.h"
+#include "platform/filestamp.h"
 #include "platform/thumbnailmark.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
@@ -56,11 +59,16 @@ bool near(QColor a, QColor b) {
          std::abs(a.blue() - b.blue()) < 40;
 }
 
-// A thumbnail as the program writes it, with its mark.
-void saveThumbnail(const QString& path, QColor colour) {
+// A thumbnail as the program writes it, with its mark, and stamped as made from the picture
+// as it is now.
+void saveThumbnail(const QString& path, QColor colour, const QString& picture,
+                   QSize size = {133, 100}) {
+  QFile::remove(path);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(writeMarkedThumbnail(file, fixtures::flatPicture({133, 100}, colour)));
+  ASSERT_TRUE(writeMarkedThumbnail(file, fixtures::flatPicture(size, colour)));
+  file.close();
+  ASSERT_TRUE(stampThumbnail(path, fileStamp(picture).modifiedNs));
 }
 
 QStringList cacheFiles(const ProgramFixture& f) {
@@ -109,8 +117,8 @@ TEST(ThumbnailIndex, StartPrunesByExactNameWhilePagesLookUpWithoutCase) {
   savePicture(f.programFolder, "Sea.jpg", {640, 480}, Qt::red);
   const QString cache = f.programFolder + "/thumbnails";
   QDir().mkpath(cache);
-  saveThumbnail(cache + "/BEACH.JPG", Qt::green);
-  saveThumbnail(cache + "/dunes.jpg", Qt::green);
+  saveThumbnail(cache + "/BEACH.JPG", Qt::green, f.programFolder + "/beach.jpg");
+  saveThumbnail(cache + "/dunes.jpg", Qt::green, f.programFolder + "/dunes.jpg");
   Program& p = start(f);
   // BEACH.JPG went at start; beach.jpg was made from its picture, dunes.jpg read back.
   EXPECT_EQ(cacheFiles(f), (QStringList{"Sea.jpg", "beach.jpg", "dunes.jpg"}));
@@ -119,25 +127,48 @@ TEST(ThumbnailIndex, StartPrunesByExactNameWhilePagesLookUpWithoutCase) {
 
   // During the run a thumbnail whose name differs only in case is found.
   QFile::remove(cache + "/Sea.jpg");
-  saveThumbnail(cache + "/SEA.JPG", Qt::blue);
+  saveThumbnail(cache + "/SEA.JPG", Qt::blue, f.programFolder + "/Sea.jpg");
   p.thumbnailCache->refresh();
   drawPage(p);
   EXPECT_TRUE(near(slotColour(p, 3), Qt::blue));
   EXPECT_FALSE(QFile::exists(cache + "/Sea.jpg"));
 }
 
-TEST(ThumbnailIndex, TwoFoldersShareACachedName) {
+// The cache holds one folder's thumbnails at a time: a folder of the same picture names is
+// shown its own pictures, never the other folder's.
+TEST(ThumbnailIndex, TwoFoldersNeverShareACachedName) {
   ProgramFixture f;
   savePicture(f.programFolder, "a.jpg", {640, 480}, Qt::red);
   const QString other = f.root.path() + "/other";
   QDir().mkpath(other);
   savePicture(other, "a.jpg", {640, 480}, Qt::blue);
   Program& p = start(f);
+  ASSERT_TRUE(near(slotColour(p, 1), Qt::red));
   p.state.PictureFolder = other;
   p.slide->ListPictures();
   p.thumbnailIndex->BuildThumbnailIndex();
   p.thumbnailIndex->FinishPageThumbnails();
-  EXPECT_TRUE(near(slotColour(p, 1), Qt::red)) << "the one made first is shown for both";
+  EXPECT_TRUE(near(slotColour(p, 1), Qt::blue));
+  EXPECT_TRUE(near(p.thumbnailCache->read("a.jpg").pixelColor(100, 80), Qt::blue));
+}
+
+// A camera card used again, an edit saved over the photo: the picture is new, its name is not.
+TEST(ThumbnailIndex, APictureReplacedUnderItsNameGetsANewThumbnail) {
+  ProgramFixture f;
+  savePicture(f.programFolder, "IMG_0001.JPG", {640, 480}, Qt::red);
+  Program& p = start(f);
+  ASSERT_TRUE(near(slotColour(p, 1), Qt::red));
+  const QString picture = f.programFolder + "/IMG_0001.JPG";
+  const qint64 before = fileStamp(picture).modifiedNs;
+  savePicture(f.programFolder, "IMG_0001.JPG", {640, 480}, Qt::blue);
+  // However quickly it came: the file system's clock may not have moved on.
+  if (fileStamp(picture).modifiedNs == before) {
+    const timespec later[2] = {{0, UTIME_OMIT}, {time_t(before / 1'000'000'000 + 1), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(picture).constData(), later, 0), 0);
+  }
+  drawPage(p);
+  EXPECT_TRUE(near(slotColour(p, 1), Qt::blue));
+  EXPECT_TRUE(near(p.thumbnailCache->read("IMG_0001.JPG").pixelColor(100, 80), Qt::blue));
 }
 
 TEST(ThumbnailIndex, SmallPicturesAreStretchedAndUnreadableOnesShowAnEmptyBox) {
@@ -243,8 +274,8 @@ TEST(ThumbnailIndex, MissingThumbnailsAreMadeByTheWorkersAndShownAsTheyArrive) {
     savePicture(f.programFolder, QString("c%1.jpg").arg(i, 2, 10, QChar('0')), {640, 480},
                 Qt::green);
   QDir(f.programFolder + "/thumbnails").removeRecursively();
-  p.thumbnailCache->open();
   p.slide->ListPictures();
+  p.thumbnailCache->prepare(p.state.PictureFolder, p.slide->pictureFiles);
   p.thumbnailIndex->BuildThumbnailIndex();
   p.state.ThumbScrollPos = 2;
   p.thumbnailIndex->DrawThumbnailPage();
@@ -269,7 +300,8 @@ TEST(ThumbnailIndex, OnlyThumbnailsOfOursArePrunedReadOrReplaced) {
   };
   for (auto it = users.begin(); it != users.end(); ++it)
     fixtures::writeAll(cache + "/" + it.key(), it.value());
-  saveThumbnail(cache + "/gone.jpg", Qt::green);  // ours, of a picture no longer there
+  // Ours, of a picture no longer there.
+  saveThumbnail(cache + "/gone.jpg", Qt::green, f.programFolder + "/my_holiday.jpg");
   Program& p = start(f);
   for (auto it = users.begin(); it != users.end(); ++it)
     EXPECT_EQ(fixtures::readAll(cache + "/" + it.key()), it.value()) << it.key().toStdString();
@@ -303,7 +335,8 @@ TEST(ThumbnailIndex, EachScreenSizeHasThumbnailsMadeAtTheSizeItShowsThem) {
   ProgramFixture f(QSize(1920, 1080));
   savePicture(f.programFolder, "photo.jpg", {1600, 1200}, Qt::green);
   QDir().mkpath(f.programFolder + "/thumbnails");
-  saveThumbnail(f.programFolder + "/thumbnails/photo.jpg", Qt::red);  // the design's own
+  saveThumbnail(f.programFolder + "/thumbnails/photo.jpg", Qt::red,  // the design's own
+                f.programFolder + "/photo.jpg");
   const QByteArray designThumbnail = fixtures::readAll(f.programFolder + "/thumbnails/photo.jpg");
   {
     Program& p = start(f);
@@ -315,11 +348,7 @@ TEST(ThumbnailIndex, EachScreenSizeHasThumbnailsMadeAtTheSizeItShowsThem) {
     ASSERT_EQ(loadCachedThumbnail(cached).size(), QSize(240, 180));
 
     // Drawn again, the page is read from that cache: a thumbnail put there by hand shows.
-    QFile::remove(cached);
-    QFile file(cached);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(writeMarkedThumbnail(file, fixtures::flatPicture({240, 180}, Qt::blue)));
-    file.close();
+    saveThumbnail(cached, Qt::blue, f.programFolder + "/photo.jpg", {240, 180});
     drawPage(p);
     EXPECT_EQ(slot.image().size(), QSize(240, 180));
     EXPECT_TRUE(near(slot.image().pixelColor(200, 150), Qt::blue));

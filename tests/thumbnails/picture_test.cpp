@@ -71,7 +71,7 @@ TEST(ThumbnailPicture, AnUnreadablePictureShowsAnEmptyBoxAndIsNotCached) {
   EXPECT_TRUE(isWhite(t.image, 0, 0) && isWhite(t.image, 66, 50) && isWhite(t.image, 132, 99));
 }
 
-TEST(ThumbnailBatch, MakesEachMissingThumbnailOnceAndSharesNamesAcrossFolders) {
+TEST(ThumbnailBatch, MakesEachMissingThumbnailOnceAndNeverSharesNamesAcrossFolders) {
   QTemporaryDir root;
   const QString first = root.path() + "/first", second = root.path() + "/second";
   QDir().mkpath(first);
@@ -84,7 +84,6 @@ TEST(ThumbnailBatch, MakesEachMissingThumbnailOnceAndSharesNamesAcrossFolders) {
   savePicture(second, "c.jpg", {640, 480}, Qt::blue);
 
   ThumbnailCache cache(root.path() + "/thumbnails");
-  ASSERT_TRUE(cache.open());
   const ThumbnailBatch once = makeMissingThumbnails(first, cache, 2);
   EXPECT_EQ(once.made, 2);
   EXPECT_EQ(once.stretched, 1);
@@ -92,9 +91,10 @@ TEST(ThumbnailBatch, MakesEachMissingThumbnailOnceAndSharesNamesAcrossFolders) {
   EXPECT_EQ(cache.names(), (QStringList{"a.jpg", "b.bmp"}));
   EXPECT_EQ(makeMissingThumbnails(first, cache, 2).made, 0);
 
-  // The cache is keyed by name alone: the second folder's a.jpg shows the first one's.
+  // The second folder's a.jpg is its own, not the first one's of the same name.
   const ThumbnailBatch other = makeMissingThumbnails(second, cache, 2);
-  EXPECT_EQ(other.made, 1);
-  EXPECT_EQ(other.present, 1);
-  EXPECT_TRUE(isRed(loadCachedThumbnail(cache.lookup("A.JPG")), 100, 80));
+  EXPECT_EQ(other.made, 2);
+  EXPECT_EQ(other.present, 0);
+  EXPECT_EQ(cache.names(), (QStringList{"a.jpg", "c.jpg"}));
+  EXPECT_FALSE(isRed(cache.read("a.jpg"), 100, 80));
 }
