@@ -2,8 +2,11 @@
 // Shared test fixtures: temporary folders, pictures made on the spot, and a whole program
 // wired to a scripted platform.
 
+#include <fcntl.h>
 #include <ftw.h>
+#include <sys/stat.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -41,6 +44,13 @@ inline QByteArray readAll(const QString& path) {
   finishBackgroundWrites();
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Sets the time a name (itself, not what a link names) was last changed.
+inline bool setChangedTime(const QString& path, const QDateTime& when) {
+  const timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {when.toSecsSinceEpoch(), 0}};
+  return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) ==
+         0;
 }
 
 inline QImage readImage(const QString& path) {
