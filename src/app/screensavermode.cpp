@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "platform/filelist.h"
 #include "platform/foreignwindow.h"
+#include "platform/processend.h"
 #include "platform/stopsignals.h"
 #include "settings/showsettings.h"
 
@@ -37,5 +38,7 @@ int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const 
   SaverShow show(*window, settings, start.index);
   QObject::connect(&show, &SaverShow::windowGone, &app, [] { QCoreApplication::exit(0); });
   show.start();
-  return app.exec();
+  // Not through the destructors: the show's worker may be stuck reading a picture from a dead
+  // mount, and a screen saver that does not end when told is worse than none.
+  endProcessAfterWrites(app.exec());
 }
