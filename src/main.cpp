@@ -14,6 +14,7 @@
 #include "platform/designstyle.h"
 #include "platform/filesystem.h"
 #include "platform/qtplatform.h"
+#include "settings/exithandler.h"
 
 namespace {
 
@@ -52,5 +53,7 @@ int main(int argc, char** argv) {
   program.startup->LoadMainWindow();
 
   RunIdleLoop(program);
+  // The windows were closed from outside: left as by a key, without the settings choice.
+  program.exit->Leave();
   return 0;
 }

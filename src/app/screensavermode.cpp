@@ -9,6 +9,7 @@
 #include "platform/filelist.h"
 #include "platform/filesystem.h"
 #include "platform/foreignwindow.h"
+#include "platform/processend.h"
 #include "platform/stopsignals.h"
 #include "settings/showsettings.h"
 
@@ -38,5 +39,7 @@ int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const 
   SaverShow show(*window, settings, start.index);
   QObject::connect(&show, &SaverShow::windowGone, &app, [] { QCoreApplication::exit(0); });
   show.start();
-  return app.exec();
+  // Not through the destructors: the show's worker may be stuck reading a picture from a dead
+  // mount, and a screen saver that does not end when told is worse than none.
+  endProcessAfterWrites(app.exec());
 }

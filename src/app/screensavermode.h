@@ -7,7 +7,8 @@
 
 class Paths;
 
-// Runs the show and returns the exit status: 0 when it was ended, 1 when the display or the
-// window cannot be had. opened: a folder or picture to show instead of the settings' folder.
+// Runs the show and ends the process with status 0 when the show was ended; returns 1 when
+// the display or the window cannot be had. opened: a folder or picture to show instead of the
+// settings' folder.
 int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const Paths& paths,
                        const OpenRequest& opened);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/leftoversweep.h"
 #include "app/mainwindow.h"
 #include "core/layout.h"
 #include "core/twips.h"
@@ -27,6 +28,7 @@ QString trimProgramFolder(QString folder) {
 }
 
 void StartUp::LoadMainWindow() {
+  startedAt_ = QDateTime::currentDateTimeUtc();
   State& s = p_.state;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   s.Loading = true;
@@ -42,6 +44,7 @@ void StartUp::LoadMainWindow() {
   SetProgramFolder();
   PrepareSettings();
   OpenRequestedPath();
+  RemoveLeftovers();
   ShowFirstSlide();
   ShowMainWindow();
   BuildPanels();
@@ -125,6 +128,11 @@ void StartUp::OpenRequestedPath() {
   oneRunFolder_ = cleanPath(start.folder) != cleanPath(s.PictureFolder);
   s.PictureFolder = start.folder;
   s.PictureIndex = start.index;
+}
+
+// One read of each folder we write into; the picture folder is listed right after anyway.
+void StartUp::RemoveLeftovers() {
+  removeLeftovers(p_.paths, p_.state.ProgramFolder, p_.state.PictureFolder, startedAt_);
 }
 
 void StartUp::ShowFirstSlide() {

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up: turns a bare launch into the running full-screen show, step by step.
 
+#include <QDateTime>
 #include <QString>
 
 #include "app/startpoint.h"
@@ -57,6 +58,8 @@ class StartUp {
   void SetProgramFolder();
   void PrepareSettings();
   void OpenRequestedPath();
+  // Temporaries of writes an earlier run was ended in the middle of.
+  void RemoveLeftovers();
   void ShowFirstSlide();
   void ShowMainWindow();
   void BuildPanels();
@@ -67,6 +70,7 @@ class StartUp {
   Parts p_;
   // The command line named a folder other than the one the settings name, for this run only.
   bool oneRunFolder_ = false;
+  QDateTime startedAt_;
 };
 
 // The folder the program was started from, with at most two trailing separators removed.

@@ -1,7 +1,5 @@
 #include "platform/qtplatform.h"
 
-#include <unistd.h>
-
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QColorDialog>
@@ -13,11 +11,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
-#include <cstdio>
 
-#include "platform/backgroundwrite.h"
 #include "platform/desktopscreensaver.h"
 #include "platform/dialogcount.h"
+#include "platform/processend.h"
 #include "platform/windowsystem.h"
 
 QSize QtPlatform::screenPixels() {
@@ -214,9 +211,5 @@ void QtPlatform::pause(int milliseconds) {
 }
 
 void QtPlatform::endProcess() {
-  // Every file we own was written whole and closed when it changed; only the slide bitmap of
-  // the last step may still be on its way.
-  finishBackgroundWrites();
-  std::fflush(nullptr);
-  _exit(0);
+  endProcessAfterWrites(0);
 }

@@ -70,6 +70,12 @@ VolumeKind kindOf(const MountEntry& m) {
   return VolumeKind::HardDisk;
 }
 
+// The kernel's table of this process's mounts; reading it never touches a mounted file system.
+QByteArray mountTableText() {
+  QFile table(QStringLiteral("/proc/self/mounts"));
+  return table.open(QIODevice::ReadOnly) ? table.readAll() : QByteArray();
+}
+
 QString labelOf(const QString& root) {
   if (root == "/") return root;
   return root.section('/', -1);
@@ -114,9 +120,20 @@ std::vector<Volume> userVolumes(const std::vector<MountEntry>& mounts, const QSt
 }
 
 std::vector<Volume> mountedUserVolumes() {
-  QFile table(QStringLiteral("/proc/self/mounts"));
-  const QByteArray text = table.open(QIODevice::ReadOnly) ? table.readAll() : QByteArray();
-  return userVolumes(parseMountTable(text), homeFolder());
+  return userVolumes(parseMountTable(mountTableText()), homeFolder());
+}
+
+QString mountPointOf(const std::vector<MountEntry>& mounts, const QString& path) {
+  const QString cleaned = cleanPath(path);
+  QString best = QStringLiteral("/");
+  for (const MountEntry& m : mounts)
+    if (m.mountPoint.size() > best.size() && pathIsInside(cleaned, m.mountPoint))
+      best = m.mountPoint;
+  return best;
+}
+
+QString mountPointOf(const QString& path) {
+  return mountPointOf(parseMountTable(mountTableText()), path);
 }
 
 int volumeOf(const std::vector<Volume>& volumes, const QString& path) {

@@ -33,6 +33,14 @@ std::vector<Volume> userVolumes(const std::vector<MountEntry>& mounts, const QSt
 // userVolumes of this system's mount table and home folder.
 std::vector<Volume> mountedUserVolumes();
 
+// The mount point a path lies on: the longest mount point that is the path or holds it; "/"
+// when none does. Only the names are compared: nothing on the mounts is looked at, so a path
+// on a dead mount is placed at once.
+QString mountPointOf(const std::vector<MountEntry>& mounts, const QString& path);
+
+// mountPointOf this system's mount table.
+QString mountPointOf(const QString& path);
+
 // The volume holding a path: the one whose root is the longest leading part of it; -1 when
 // none does (a relative path, or an empty list).
 int volumeOf(const std::vector<Volume>& volumes, const QString& path);

@@ -35,13 +35,31 @@ QByteArray resolvedTarget(const QByteArray& target) {
   return ::realpath(target.constData(), resolved) ? QByteArray(resolved) : target;
 }
 
+// The random part of a temporary's name: a 64-bit number in lower-case base 36, padded with
+// zeros to its longest ("3w5e11264sgsf" is 2^64 - 1).
+constexpr int kSuffixBase = 36;
+constexpr qsizetype kSuffixLength = 13;
+// Earlier runs wrote the number unpadded. One write in 180,000 then had fewer than ten digits,
+// so rare that so short a suffix is more likely someone else's name than ours: left alone.
+constexpr qsizetype kShortestUnpadded = 10;
+
 // A name for the new file beside target: hidden (listings leave it out) and not guessable, so
 // that nobody can put a link there first.
 QByteArray temporaryName(const QByteArray& target) {
   static thread_local std::mt19937_64 random{std::random_device{}()};
   const qsizetype slash = target.lastIndexOf('/');
   return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' +
-         QByteArray::number(quint64(random()), 36);
+         QByteArray::number(quint64(random()), kSuffixBase).rightJustified(kSuffixLength, '0');
+}
+
+bool isSuffix(QByteArrayView suffix) {
+  if (suffix.size() < kShortestUnpadded || suffix.size() > kSuffixLength) return false;
+  if (suffix.front() == '0' && suffix.size() < kSuffixLength) return false;  // padded in full
+  for (const char c : suffix)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
+  bool fits = false;
+  suffix.toULongLong(&fits, kSuffixBase);
+  return fits;
 }
 
 // A new file beside target, open for writing. It is made here and now (O_EXCL), and a link
@@ -130,6 +148,15 @@ WholeFileOutcome renameWithoutReplacing(const QByteArray& from, const QByteArray
 }
 
 }  // namespace
+
+bool isWholeFileTemporary(QByteArrayView name) {
+  if (!name.startsWith('.')) return false;
+  const qsizetype dot = name.lastIndexOf('.');
+  if (dot < 2) return false;  // no name between the dots
+  const QByteArrayView target = name.sliced(1, dot - 1);
+  return !target.isEmpty() && target != "." && target != ".." && !target.contains('/') &&
+         isSuffix(name.sliced(dot + 1));
+}
 
 bool writeAll(QIODevice& device, QByteArrayView bytes) {
   return device.write(bytes.data(), bytes.size()) == bytes.size();

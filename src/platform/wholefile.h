@@ -50,6 +50,11 @@ struct WholeFileRules {
 WholeFileOutcome writeWholeFile(const QString& path, const ContentWriter& write,
                                 const WholeFileRules& rules, WriteMode mode = WriteMode::Durable);
 
+// Whether a file name (its bytes) has exactly the form of the temporaries writeWholeFile makes
+// beside a file: a dot, the file's name, a dot and the random suffix. Only a write cut short
+// (a crash, a power cut) leaves one behind.
+bool isWholeFileTemporary(QByteArrayView name);
+
 // Removes the file at path (its byte name), the removal synced to disk with its folder.
 bool removeFileDurably(const QString& path);
 

@@ -25,6 +25,10 @@ void ExitHandler::ExitProgram() {
   } else if (state_.ExitOption == ExitChoice::Clear) {
     deleteListedFiles(folders.settings);
   }
+  Leave();
+}
+
+void ExitHandler::Leave() {
   if (unloadAllWindows_) unloadAllWindows_();
   platform_.screenSaver().uninhibit();  // the screen may blank again
   platform_.endProcess();

@@ -15,8 +15,12 @@ class ExitHandler {
   ExitHandler(State& state, Platform& platform, const Paths& paths,
               std::function<void()> unloadAllWindows = {});
 
-  // Applies ExitOption to the profile in use, unloads the windows and ends the process.
+  // Applies ExitOption to the profile in use, then leaves.
   void ExitProgram();
+  // Where every way out ends, the settings-on-exit choice or not (closing the window skips
+  // it): unloads the windows, gives the screen saver back and ends the process once the
+  // background writes are done, never waiting on a worker that may be stuck on a dead mount.
+  void Leave();
 
  private:
   State& state_;

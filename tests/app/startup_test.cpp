@@ -172,6 +172,49 @@ TEST(StartUp, ProgramFolderLosesAtMostTwoTrailingSeparators) {
     EXPECT_EQ(trimProgramFolder(c.given), c.expected) << c.given;
 }
 
+// A start removes the temporaries of writes an earlier run was ended in the middle of, from
+// every folder the program writes into; the user's files, hidden ones too, stay, and so does
+// a temporary another running copy may still be writing.
+TEST(StartUp, RemovesLeftoverTemporariesOfEarlierRuns) {
+  ProgramFixture f;
+  savePicture(f.programFolder, "a.jpg", {64, 48}, Qt::blue);
+  const Paths paths(f.dataHome);
+  const QString elsewhere = f.root.path() + "/elsewhere";
+  const QStringList written = {paths.dataFolder(),
+                               paths.defaultSettings(),
+                               paths.cdSettings(),
+                               paths.cdBackup(),
+                               f.programFolder + "/settings",
+                               f.programFolder + "/backup",
+                               f.programFolder + "/thumbnails",
+                               f.programFolder + "/thumbnails-200x150",
+                               f.programFolder};  // the picture folder
+  const QStringList others = {f.programFolder + "/thumbnails-old", elsewhere};
+  const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+  const QDateTime justNow = QDateTime::currentDateTimeUtc().addSecs(-10);
+  for (const QString& folder : written + others) {
+    QDir().mkpath(folder);
+    for (const char* name : {".timing.txt.00k2j4h5g6f7d", ".mine", ".a.jpg.Ab12Cd"}) {
+      fixtures::writeAll(folder + "/" + name, "x");
+      ASSERT_TRUE(fixtures::setChangedTime(folder + "/" + name, hourAgo));
+    }
+    fixtures::writeAll(folder + "/.busy.bmp.1a2b3c4d5e6f7", "x");
+    ASSERT_TRUE(fixtures::setChangedTime(folder + "/.busy.bmp.1a2b3c4d5e6f7", justNow));
+  }
+  Program& p = f.make();
+  p.startup->LoadMainWindow();
+
+  for (const QString& folder : written + others) {
+    SCOPED_TRACE(folder.toStdString());
+    const QStringList hidden = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const bool swept = written.contains(folder);
+    EXPECT_EQ(hidden.contains(".timing.txt.00k2j4h5g6f7d"), !swept);
+    EXPECT_TRUE(hidden.contains(".mine"));
+    EXPECT_TRUE(hidden.contains(".a.jpg.Ab12Cd"));
+    EXPECT_TRUE(hidden.contains(".busy.bmp.1a2b3c4d5e6f7"));
+  }
+}
+
 namespace {
 // Every file of a folder and its subfolders, with its bytes.
 QMap<QString, QByteArray> snapshot(const QString& folder) {

@@ -85,3 +85,27 @@ TEST(Volumes, APathBelongsToTheDeepestRootHoldingIt) {
     EXPECT_EQ(volumeOf(volumes, c.path), c.volume) << c.path;
   EXPECT_EQ(volumeOf({}, "/"), -1);
 }
+
+// A path is placed on its mount by name alone: the longest mount point holding it.
+TEST(Volumes, MountPointOfAPathIsTheLongestThatHoldsIt) {
+  const auto mounts = parseMountTable(
+      "overlay / overlay rw 0 0\n"
+      "/dev/sda2 /home ext4 rw 0 0\n"
+      "server:/share /home/ann/net nfs4 rw 0 0\n"
+      "/dev/sdb1 /media/ann/My\\040Photos vfat rw 0 0\n");
+  const struct {
+    const char* path;
+    const char* mount;
+  } cases[] = {
+      {"/home/ann/net/trip/day1", "/home/ann/net"},
+      {"/home/ann/net", "/home/ann/net"},
+      {"/home/ann/network", "/home"},  // a name that only starts like the mount point
+      {"/home/ann/net/../pics", "/home"},
+      {"/media/ann/My Photos/2019", "/media/ann/My Photos"},
+      {"/etc", "/"},
+      {"/", "/"},
+      {"relative/folder", "/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mountPointOf(mounts, c.path), c.mount) << c.path;
+  EXPECT_EQ(mountPointOf({}, "/home/ann"), "/");
+}

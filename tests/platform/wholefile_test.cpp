@@ -61,3 +61,63 @@ TEST(WholeFile, ALinkAtTheNameIsReplacedAndNeverWrittenThrough) {
     EXPECT_EQ(QDir(mine).entryList(QDir::Files | QDir::Hidden).size(), 4) << "no temporary left";
   }
 }
+
+// The names of the writer's own temporaries, and only those: a dot, the file's name, a dot
+// and a 64-bit number in lower-case base 36, zero-padded to 13 digits (as earlier runs wrote
+// it, unpadded, it counts from ten digits on: shorter ones are too rare to be ours).
+TEST(WholeFile, TemporaryNamesHaveExactlyTheWritersForm) {
+  const struct {
+    const char* name;
+    bool ours;
+  } cases[] = {
+      {".timing.txt.3w5e11264sgsf", true},  // the largest number
+      {".timing.txt.1a2b3c4d5e", true},
+      {".basemainpicture.bmp.k2j4h5g6f7d8", true},
+      {".a.b.cdefghijkl", true},             // the file "a.b"
+      {"..hidden.k2j4h5g6f7d8", true},       // the file ".hidden"
+      {".timing.txt.3w5e11264sgsg", false},  // beyond 64 bits
+      {".timing.txt.13w5e11264sgsf", false},
+      {".timing.txt.Ab12Cd", false},  // upper case, and short
+      {".timing.txt.K2J4H5G6F7D8", false},
+      {".timing.txt.0000000000001", true},  // padded
+      {".timing.txt.0k2j4h5g6f7", false},   // a leading zero, yet not padded in full
+      {".timing.txt.abc", false},
+      {".a.b.c", false},
+      {".timing.txt.", false},
+      {".timing.txt", false},
+      {".hidden", false},
+      {"timing.txt", false},
+      {"timing.txt.k2j4h5g6f7d8", false},  // not hidden
+      {"..k2j4h5g6f7d8", false},           // no file name
+      {"...k2j4h5g6f7d8", false},          // the file "."
+      {"....k2j4h5g6f7d8", false},         // the file ".."
+      {".k2j4h5g6f7d8", false},
+      {".timing.txt.k2j4h5-6f7d8", false},
+      {"", false},
+      {".", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isWholeFileTemporary(c.name), c.ours) << c.name;
+}
+
+// The writer's temporaries, caught in the middle of their writes, are what the test above
+// calls ours: the two cannot drift apart unnoticed.
+TEST(WholeFile, TheWritersOwnTemporariesAreRecognised) {
+  fixtures::ScratchDir dir;
+  const QString target = dir.path() + "/slide é.bmp";
+  for (int i = 0; i < 20; ++i) {
+    QStringList hidden;
+    ASSERT_TRUE(writeWhole(
+        target,
+        [&](QIODevice& file) {
+          hidden = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+          return writeAll(file, "bitmap");
+        },
+        WriteMode::Scratch));
+    hidden.removeAll("slide é.bmp");
+    ASSERT_EQ(hidden.size(), 1) << "the temporary beside the target";
+    const QString temporary = hidden[0];
+    EXPECT_TRUE(temporary.startsWith(".slide é.bmp.")) << temporary.toStdString();
+    EXPECT_EQ(temporary.size(), QString(".slide é.bmp.").size() + 13);
+    EXPECT_TRUE(isWholeFileTemporary(QFile::encodeName(temporary))) << temporary.toStdString();
+  }
+}

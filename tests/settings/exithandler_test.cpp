@@ -1,5 +1,14 @@
 #include "settings/exithandler.h"
 
+#include <QThreadPool>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "platform/backgroundwrite.h"
+#include "platform/folderreader.h"
+#include "platform/qtplatform.h"
 #include "settings/probe.h"
 #include "settingsfixture.h"
 #include "support/enumnames.h"
@@ -112,4 +121,105 @@ TEST_F(ExitHandlerTest, EndsEvenWithoutWindowsOrWritableFolders) {
   ExitHandler handler(state, platform, paths);
   handler.ExitProgram();
   EXPECT_TRUE(platform.ended);
+}
+
+namespace {
+
+// Records whether the screen saver was still held when the process ended.
+struct EndWatchingPlatform : ScriptedPlatform {
+  bool heldAtEnd = true;
+  void endProcess() override {
+    heldAtEnd = recordingScreenSaver.held;
+    ScriptedPlatform::endProcess();
+  }
+};
+
+}  // namespace
+
+// Closing the window leaves without the settings choice, but as every way out does: the
+// windows close and the screen saver is given back before the process ends.
+TEST_F(ExitHandlerTest, LeavingWithoutTheChoiceKeepsTheSettingsAndGivesTheScreenBack) {
+  state.ExitOption = ExitChoice::Clear;
+  EndWatchingPlatform watching;
+  watching.recordingScreenSaver.inhibit();
+  bool endedBeforeUnloading = false;
+  ExitHandler handler(state, watching, paths, [&] {
+    unloaded = true;
+    endedBeforeUnloading = watching.ended;
+  });
+  handler.Leave();
+  EXPECT_TRUE(unloaded);
+  EXPECT_FALSE(endedBeforeUnloading);
+  EXPECT_TRUE(watching.ended);
+  EXPECT_FALSE(watching.heldAtEnd);
+  EXPECT_EQ(watching.recordingScreenSaver.uninhibits, 1);
+  EXPECT_EQ(fileBytes(settings("timing.txt")), QByteArray("now"));
+}
+
+namespace {
+
+// A screen saver that leaves a mark on disk when it is given back, seen after the process.
+struct MarkingScreenSaver : ScreenSaver {
+  QString mark;
+  bool inhibit() override { return true; }
+  void uninhibit() override { putFile(mark, "given back"); }
+  void resetIdleTimer() override {}
+};
+
+struct MarkingPlatform : QtPlatform {
+  MarkingScreenSaver saver;
+  ScreenSaver& screenSaver() override { return saver; }
+};
+
+}  // namespace
+
+// The real end, in a process of its own: the slide bitmap still being written lands whole and
+// the screen saver is given back, while a folder read stuck on a dead mount and a worker that
+// never finishes are left behind rather than waited for.
+TEST(ExitHandlerDeathTest, EndsOnceTheWritesLandWithoutWaitingOnStuckWorkers) {
+  QTemporaryDir dir;
+  const QString bitmap = dir.path() + "/basemainpicture.bmp";
+  const QString mark = dir.path() + "/screensaver";
+  const QByteArray bytes(1 << 20, 'k');
+  const auto leave = [&] {
+    std::promise<void> never;
+    const std::shared_future<void> stuck = never.get_future().share();
+    FolderReading reading;
+    reading.read = [stuck](const QString&, const QString&) {
+      stuck.wait();
+      return FolderContents();
+    };
+    FolderReader reader(reading);
+    reader.read("/mnt/dead", "*.*");
+    QThreadPool pool;  // as the slide preparer's: its destructor would wait for the worker
+    pool.start([stuck] { stuck.wait(); });
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool leaving = false;
+    BackgroundWriter writer;
+    writer.write(
+        bitmap,
+        [&](QIODevice& file) {
+          std::unique_lock lock(mutex);
+          changed.wait(lock, [&] { return leaving; });
+          // Well behind the end: a process that did not wait would be gone by then.
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          return writeAll(file, bytes);
+        },
+        WriteMode::Scratch);
+
+    MarkingPlatform platform;
+    platform.saver.mark = mark;
+    State state;
+    const Paths paths(dir.path());
+    ExitHandler(state, platform, paths, [&] {
+      std::lock_guard lock(mutex);
+      leaving = true;
+      changed.notify_all();
+    }).Leave();
+  };
+  EXPECT_EXIT(leave(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(fileBytes(bitmap), bytes);
+  EXPECT_EQ(fileBytes(mark), QByteArray("given back"));
 }

@@ -4,8 +4,10 @@
 
 #include <fcntl.h>
 #include <ftw.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -43,6 +45,13 @@ inline QByteArray readAll(const QString& path) {
   finishBackgroundWrites();
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Sets the time a name (itself, not what a link names) was last changed.
+inline bool setChangedTime(const QString& path, const QDateTime& when) {
+  const timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {when.toSecsSinceEpoch(), 0}};
+  return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) ==
+         0;
 }
 
 inline QImage readImage(const QString& path) {

@@ -1,0 +1,58 @@
+#include "app/leftoversweep.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include "core/paths.h"
+#include "platform/filenames.h"
+#include "platform/leftovers.h"
+
+namespace {
+
+// A write of the running program changes its temporary all the time; one untouched for this
+// long before our start is a leftover.
+constexpr qint64 kQuietSeconds = 60;
+
+}  // namespace
+
+QStringList thumbnailFolders(const QString& programFolder) {
+  if (programFolder.isEmpty()) return {};
+  static const QRegularExpression kName(QStringLiteral("^thumbnails(-[0-9]+x[0-9]+)?$"));
+  QStringList folders;
+  DIR* dir = ::opendir(encodedPath(programFolder).constData());
+  if (!dir) return {};
+  while (const dirent* entry = ::readdir(dir)) {
+    const QString name = decodedFileName(entry->d_name);
+    if (!kName.match(name).hasMatch()) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode))
+      folders << Paths::join(programFolder, name);
+  }
+  ::closedir(dir);
+  folders.sort();
+  return folders;
+}
+
+QStringList foldersWrittenTo(const Paths& paths, const QString& programFolder,
+                             const QString& pictureFolder) {
+  QStringList folders{paths.dataFolder(), paths.defaultSettings(), paths.cdSettings(),
+                      paths.cdBackup()};
+  if (!programFolder.isEmpty()) {
+    folders << Paths::programSettings(programFolder) << Paths::programBackup(programFolder);
+    folders << thumbnailFolders(programFolder);
+  }
+  if (!pictureFolder.isEmpty()) folders << pictureFolder;
+  for (QString& folder : folders) folder = QDir::cleanPath(folder);
+  folders.removeDuplicates();
+  return folders;
+}
+
+void removeLeftovers(const Paths& paths, const QString& programFolder, const QString& pictureFolder,
+                     const QDateTime& startedAt) {
+  const QDateTime before = startedAt.addSecs(-kQuietSeconds);
+  for (const QString& folder : foldersWrittenTo(paths, programFolder, pictureFolder))
+    removeLeftoverTemporaries(folder, before);
+}
