@@ -3,11 +3,11 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QRegularExpression>
 
 #include "core/paths.h"
 #include "platform/filenames.h"
+#include "platform/folders.h"
 #include "platform/leftovers.h"
 
 namespace {
@@ -45,7 +45,7 @@ QStringList foldersWrittenTo(const Paths& paths, const QString& programFolder,
     folders << thumbnailFolders(programFolder);
   }
   if (!pictureFolder.isEmpty()) folders << pictureFolder;
-  for (QString& folder : folders) folder = QDir::cleanPath(folder);
+  for (QString& folder : folders) folder = cleanPath(folder);
   folders.removeDuplicates();
   return folders;
 }
