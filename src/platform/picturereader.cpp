@@ -1,15 +1,18 @@
 #include "platform/picturereader.h"
 
+#include <atomic>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
+#include "platform/decodecancel.h"
 #include "platform/pictureloader.h"
 
 // Shared with the decoding thread: it posts its answer only while the reader lives.
 struct PictureReader::Channel {
   std::mutex mutex;
   PictureReader* reader = nullptr;
+  std::atomic<quint64> latest{0};  // the request still wanted; older decodes stop part-way
 };
 
 PictureReader::PictureReader(QObject* parent)
@@ -26,6 +29,7 @@ PictureReader::~PictureReader() {
 
 void PictureReader::read(const QString& path, QSize target) {
   const Request request{++latest_, path, target};
+  channel_->latest = latest_;
   pending_ = true;
   // One decode at a time: a slow share is not asked for more while it is still answering.
   if (decoding_)
@@ -35,7 +39,7 @@ void PictureReader::read(const QString& path, QSize target) {
 }
 
 void PictureReader::cancel() {
-  ++latest_;
+  channel_->latest = ++latest_;
   waiting_.reset();
   pending_ = false;
 }
@@ -43,6 +47,7 @@ void PictureReader::cancel() {
 void PictureReader::start(const Request& request) {
   decoding_ = true;
   auto work = [channel = channel_, decoder = decoder_, request] {
+    const DecodeCancelScope scope([&] { return channel->latest.load() != request.id; });
     const QImage picture = decoder(request.path, request.target);
     std::lock_guard lock(channel->mutex);
     if (!channel->reader) return;
@@ -56,9 +61,13 @@ void PictureReader::start(const Request& request) {
         Qt::QueuedConnection);
   };
   try {
-    std::thread(work).detach();  // a copy: work stays whole for the fallback below
+    std::thread(std::move(work)).detach();
   } catch (const std::system_error&) {
-    work();  // no thread to be had: decode here, the answer still comes through the queue
+    // No thread to be had: no preview, rather than a decode here that a slow share would
+    // freeze the dialog on. The answer still comes through the queue.
+    QMetaObject::invokeMethod(
+        this, [this, id = request.id, path = request.path] { finished(id, path, QImage()); },
+        Qt::QueuedConnection);
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Decodes pictures on a thread, one at a time, so that a large picture or one on a slow
 // network share never holds up the window that shows it. A newer request supersedes the
-// older ones: a picture still decoding is dropped when it is done, and one still waiting is
-// never decoded. Answers come on the interface thread, and only while the reader lives.
+// older ones: a picture still decoding stops at its decoder's next checkpoint and is dropped,
+// and one still waiting is never decoded. Answers come on the interface thread, and only while the
+// reader lives.
 
 #include <QImage>
 #include <QObject>

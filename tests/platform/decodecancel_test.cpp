@@ -1,4 +1,6 @@
 // Decodes nobody wants any more: they stop at a checkpoint and give back the large decodes' turn.
+#include "platform/decodecancel.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -7,7 +9,6 @@
 
 #include "corpus/corpus.h"
 #include "platform/decodebudget.h"
-#include "platform/decodecancel.h"
 #include "platform/pictureloader.h"
 #include "support/fixtures.h"
 

@@ -8,9 +8,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <future>
 
 #include "corpus/corpus.h"
+#include "platform/decodecancel.h"
 #include "platform/filelist.h"
 #include "platform/filenames.h"
 #include "platform/filesystem.h"
@@ -219,6 +221,33 @@ TEST(PictureReader, AnswersOnlyTheLatestRequest) {
   loop.exec();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(answered, (QStringList{"/last.jpg", "/next.jpg"}));
+}
+
+// A picture superseded while it decodes stops at the decoder's next checkpoint, so the one
+// pressed after it is not kept waiting behind it.
+TEST(PictureReader, APictureSupersededWhileDecodingStopsPartWay) {
+  PictureReader reader;
+  std::atomic<bool> stopped{false};
+  reader.setDecoder([&](const QString& path, QSize) {
+    if (path == "/large.jpg") {
+      // A decode's checkpoints; a bound instead of a hang should it never be told.
+      for (int i = 0; i < 20'000 && !decodeCancelled(); ++i) QThread::msleep(1);
+      stopped = decodeCancelled();
+    }
+    return fixtures::flatPicture({8, 8}, Qt::blue);
+  });
+  QStringList answered;
+  QEventLoop loop;
+  QObject::connect(&reader, &PictureReader::pictureRead, [&](const QString& path, const QImage&) {
+    answered << path;
+    loop.quit();
+  });
+  reader.read("/large.jpg", {8, 8});
+  reader.read("/next.jpg", {8, 8});
+  QTimer::singleShot(30000, &loop, &QEventLoop::quit);  // a safety net, not a pause
+  loop.exec();
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(answered, QStringList{"/next.jpg"});
 }
 
 // A reader that goes while its picture still decodes must not hear from it.
