@@ -53,6 +53,17 @@ kavel_build_sanitized() {
     ASAN_OPTIONS="$KAVEL_ASAN_OPTIONS" ninja -C "$root/build-asan" -j"$(nproc)" tests
 }
 
+# The tests of the parts that run on several threads, under ThreadSanitizer: only their test
+# programs are built.
+kavel_build_threads() {
+  local root="$1"
+  cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKAVEL_TSAN=ON >/dev/null &&
+    ninja -C "$root/build-tsan" -j"$(nproc)" test-platform test-slide test-thumbnails
+}
+KAVEL_THREADED_TESTS="Preparation|ThumbnailBuilder|ThumbnailIndex|FolderReader|PictureReader|DecodeCancel|BackgroundWrite"
+KAVEL_TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/tsan.supp"
+
 # Use after return is off by default in AddressSanitizer; it is the fault a dangling pointer
 # into a finished function's frame makes.
 KAVEL_ASAN_OPTIONS=detect_stack_use_after_return=1

@@ -22,8 +22,10 @@ struct Turn {
   int waiting = 0;
 };
 
+// Never destroyed: a trim handed to a thread of its own may give the turn back after the
+// program has begun to end.
 Turn& largeDecodes() {
-  static Turn turn;
+  static Turn& turn = *new Turn;
   return turn;
 }
 

@@ -3,8 +3,9 @@
 namespace {
 
 // The two per-pixel kernels work on eight pixels at a time in GCC vector types; the build
-// makes an AVX2 copy beside the baseline one and picks at load time.
-#if defined(__x86_64__) && defined(__GNUC__)
+// makes an AVX2 copy beside the baseline one and picks at load time. Not under
+// ThreadSanitizer, whose instrumented picker would run before the sanitizer is set up.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 #define KAVEL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define KAVEL_VECTOR_CLONES
