@@ -57,9 +57,24 @@ kavel_build_sanitized() {
 # programs are built.
 kavel_build_threads() {
   local root="$1"
+  kavel_tsan_runs_here || return 0
   cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKAVEL_TSAN=ON >/dev/null &&
     ninja -C "$root/build-tsan" -j"$(nproc)" test-platform test-slide test-thumbnails
+}
+# Whether ThreadSanitizer's programs run on this machine: some kernels lay memory out where the
+# sanitizer cannot map its shadow.
+kavel_tsan_runs_here() {
+  local probe
+  probe=$(mktemp -d)
+  printf '#include <thread>\nint main() { std::thread([] {}).join(); }\n' >"$probe/probe.cpp"
+  if c++ -fsanitize=thread "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null && "$probe/probe"; then
+    rm -rf "$probe"
+    return 0
+  fi
+  rm -rf "$probe"
+  echo "ThreadSanitizer's programs cannot run on this machine: its stage is left out."
+  return 1
 }
 KAVEL_THREADED_TESTS="Preparation|ThumbnailBuilder|ThumbnailIndex|FolderReader|PictureReader|DecodeCancel|BackgroundWrite"
 KAVEL_TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/tsan.supp"
