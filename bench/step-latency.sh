@@ -21,14 +21,12 @@ trap 'rm -rf "$work"' EXIT
 make_private_program "$work" "$binary" "$pictures"
 
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
-  work=$1; steps=$2; gap=$3; probe=$4; size=$5
+  work=$1; steps=$2; gap=$3; probe=$4
   XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb /usr/bin/time -v -o "$work/time.txt" \
     "$work/program/kavel" 2>"$work/stderr.txt" &
-  sleep 4
-  # Screens of other sizes than the three designed ones bring a question first: "No" goes on.
-  case $size in 640x480|800x600|1024x768) ;; *) xdotool key Escape; sleep 3 ;; esac
+  sleep 5
   "$probe" "$steps" Right "$gap"
   xdotool key Escape
   wait
-' _ "$work" "$steps" "$gap" "$probe" "$size"
+' _ "$work" "$steps" "$gap" "$probe"
 grep -E "Maximum resident" "$work/time.txt"
