@@ -18,7 +18,6 @@ struct Turn {
   std::mutex mutex;
   std::condition_variable free;
   bool taken = false;
-  int interfaceWaiting = 0;
   int waiting = 0;
 };
 
@@ -36,14 +35,18 @@ bool onInterfaceThread() {
 
 // The memory of a large decode goes back to the system before the next one starts, rather
 // than staying with the process under the next one's.
-void trimAndGiveBack() {
-  malloc_trim(0);
+void giveBack() {
   Turn& turn = largeDecodes();
   {
     std::lock_guard lock(turn.mutex);
     turn.taken = false;
   }
   turn.free.notify_all();
+}
+
+void trimAndGiveBack() {
+  malloc_trim(0);
+  giveBack();
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ LargeDecodeTurn::LargeDecodeTurn(qint64 bytes) : holds_(false) {
   Turn& turn = largeDecodes();
   std::unique_lock lock(turn.mutex);
   const bool waitsAsInterface = interface && turn.taken;
-  if (waitsAsInterface) setInterfaceWaitsForTurn(++turn.interfaceWaiting > 0);
+  if (waitsAsInterface) setInterfaceWaitsForTurn(true);  // there is one interface thread
   if (!interface) setInLargeDecode(true);
   ++turn.waiting;
   while (turn.taken) {
@@ -68,7 +71,7 @@ LargeDecodeTurn::LargeDecodeTurn(qint64 bytes) : holds_(false) {
     turn.free.wait_for(lock, std::chrono::milliseconds(interface ? 1000 : 10));
   }
   --turn.waiting;
-  if (waitsAsInterface) setInterfaceWaitsForTurn(--turn.interfaceWaiting > 0);
+  if (waitsAsInterface) setInterfaceWaitsForTurn(false);
   turn.taken = true;
   holds_ = true;
 }
@@ -82,22 +85,16 @@ int LargeDecodeTurn::waiting() {
 // On the interface thread the trim, which may take milliseconds over a large heap, is left to
 // a thread of its own, which gives the turn back when it is done.
 LargeDecodeTurn::~LargeDecodeTurn() {
-  if (!onInterfaceThread()) setInLargeDecode(false);
+  const bool interface = onInterfaceThread();
+  if (!interface) setInLargeDecode(false);
   if (!holds_) return;
-  if (onInterfaceThread()) {
-    try {
-      std::thread(trimAndGiveBack).detach();
-      return;
-    } catch (const std::system_error&) {
-      // no thread to be had: the turn is given back untrimmed
-    }
-    Turn& turn = largeDecodes();
-    {
-      std::lock_guard lock(turn.mutex);
-      turn.taken = false;
-    }
-    turn.free.notify_all();
+  if (!interface) {
+    trimAndGiveBack();
     return;
   }
-  trimAndGiveBack();
+  try {
+    std::thread(trimAndGiveBack).detach();
+  } catch (const std::system_error&) {
+    giveBack();  // no thread to be had: the turn is given back untrimmed
+  }
 }

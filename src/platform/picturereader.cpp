@@ -28,8 +28,7 @@ PictureReader::~PictureReader() {
 }
 
 void PictureReader::read(const QString& path, QSize target) {
-  const Request request{++latest_, path, target};
-  channel_->latest = latest_;
+  const Request request{++channel_->latest, path, target};
   pending_ = true;
   // One decode at a time: a slow share is not asked for more while it is still answering.
   if (decoding_)
@@ -39,7 +38,7 @@ void PictureReader::read(const QString& path, QSize target) {
 }
 
 void PictureReader::cancel() {
-  channel_->latest = ++latest_;
+  ++channel_->latest;
   waiting_.reset();
   pending_ = false;
 }
@@ -79,7 +78,7 @@ void PictureReader::finished(quint64 id, const QString& path, const QImage& pict
     start(next);
     return;
   }
-  if (id != latest_) return;
+  if (id != channel_->latest) return;
   pending_ = false;
   emit pictureRead(path, picture);
 }

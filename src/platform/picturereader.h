@@ -47,7 +47,6 @@ class PictureReader : public QObject {
 
   std::shared_ptr<Channel> channel_;
   Decoder decoder_;
-  quint64 latest_ = 0;
   bool decoding_ = false;  // a thread is at work for this reader
   bool pending_ = false;
   std::optional<Request> waiting_;

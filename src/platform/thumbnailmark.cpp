@@ -78,18 +78,6 @@ bool thumbnailPlaceFree(const QString& path) {
   return isMarkedThumbnail(path);
 }
 
-bool makeThumbnailFolder(const QString& folder) {
-  const QByteArray native = encodedPath(folder);
-  for (qsizetype at = 1; at <= native.size(); ++at) {
-    if (at < native.size() && native[at] != '/') continue;
-    const QByteArray step = native.left(at);
-    if (::mkdir(step.constData(), 0755) != 0 && errno != EEXIST) return false;
-  }
-  struct stat info {};
-  return ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-         ::access(native.constData(), W_OK | X_OK) == 0;
-}
-
 bool deleteMarkedThumbnail(const QString& path) {
   if (!isMarkedThumbnail(path)) return false;
   if (::unlink(encodedPath(path).constData()) == 0 || errno == ENOENT) return true;

@@ -31,10 +31,6 @@ bool isMarkedThumbnail(const QString& path);
 // Whether the program may put a thumbnail at path: nothing is there, or one of its own.
 bool thumbnailPlaceFree(const QString& path);
 
-// Makes the cache folder (and its parents) when missing; whether it is a folder that can be
-// written.
-bool makeThumbnailFolder(const QString& folder);
-
 // Deletes the file at path if it is a marked thumbnail; whether none is left there.
 bool deleteMarkedThumbnail(const QString& path);
 

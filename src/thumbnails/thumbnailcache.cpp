@@ -4,13 +4,14 @@
 #include "platform/filelist.h"
 #include "platform/filenames.h"
 #include "platform/filestamp.h"
+#include "platform/filesystem.h"
 #include "platform/log.h"
 #include "platform/thumbnailmark.h"
 #include "platform/wholefile.h"
 #include "thumbnails/cachenames.h"
 
 bool ThumbnailCache::open() {
-  usable_ = !folder_.isEmpty() && makeThumbnailFolder(folder_);
+  usable_ = !folder_.isEmpty() && makeFolders(folder_) && isWritableFolder(folder_);
   if (!usable_) qCWarning(lcKavel) << "no thumbnail cache at" << displayPath(folder_);
   refresh();
   return usable_;
