@@ -1,12 +1,8 @@
 #include "app/leftoversweep.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <QRegularExpression>
 
 #include "core/paths.h"
-#include "platform/filenames.h"
 #include "platform/folders.h"
 #include "platform/leftovers.h"
 
@@ -22,16 +18,8 @@ QStringList thumbnailFolders(const QString& programFolder) {
   if (programFolder.isEmpty()) return {};
   static const QRegularExpression kName(QStringLiteral("^thumbnails(-[0-9]+x[0-9]+)?$"));
   QStringList folders;
-  DIR* dir = ::opendir(encodedPath(programFolder).constData());
-  if (!dir) return {};
-  while (const dirent* entry = ::readdir(dir)) {
-    const QString name = decodedFileName(entry->d_name);
-    if (!kName.match(name).hasMatch()) continue;
-    struct stat info {};
-    if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode))
-      folders << Paths::join(programFolder, name);
-  }
-  ::closedir(dir);
+  for (const QString& name : listSubfolders(programFolder).value_or(QStringList()))
+    if (kName.match(name).hasMatch()) folders << Paths::join(programFolder, name);
   folders.sort();
   return folders;
 }
