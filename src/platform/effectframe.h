@@ -2,11 +2,10 @@
 // The frame an effect writes: rows of the old page, the new page and the output, and the few
 // ways a reveal fills them. Every frame is written straight into the output rows: a reveal says,
 // row by row, which intervals of columns show the new page, and those intervals are copied from
-// the new page with memcpy and the gaps from the old one.
+// the new page and the gaps from the old one.
 
 #include <QtGlobal>
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -47,34 +46,16 @@ struct Frame {
   quint32* outRow(int y) const { return reinterpret_cast<quint32*>(out + y * outStride); }
 
   // Rows y0..y1-1: the spans from the new page, everything else from the old.
-  void compose(int y0, int y1, const Spans& spans) const {
-    y0 = std::max(y0, 0);
-    y1 = std::min(y1, height);
-    const auto& list = spans.list();
-    for (int y = y0; y < y1; ++y) {
-      const quint32* a = fromRow(y);
-      const quint32* b = toRow(y);
-      quint32* o = outRow(y);
-      int x = 0;
-      for (const auto& [s, e] : list) {
-        if (s > x) std::memcpy(o + x, a + x, size_t(s - x) * 4);
-        std::memcpy(o + s, b + s, size_t(e - s) * 4);
-        x = e;
-      }
-      if (x < width) std::memcpy(o + x, a + x, size_t(width - x) * 4);
-    }
-  }
+  void compose(int y0, int y1, const Spans& spans) const;
   // Rows y0..y1-1 whole from one page.
-  void copyRows(int y0, int y1, bool fromNew) const {
-    y0 = std::max(y0, 0);
-    y1 = std::min(y1, height);
-    for (int y = y0; y < y1; ++y)
-      std::memcpy(outRow(y), fromNew ? toRow(y) : fromRow(y), size_t(width) * 4);
-  }
+  void copyRows(int y0, int y1, bool fromNew) const;
   // Rows y0..y1-1 picked pixel by pixel: mask all ones for the new page, zero for the old.
   void select(int y0, int y1, const quint32* mask) const;
   // Every row mixed; weight of the new page, 0 to 256.
   void blend(int weight) const;
+  // After the last row: the rows are written around the cache, and this makes them visible to
+  // whoever reads the frame next, on any thread.
+  void finish() const;
 };
 
 // A row mask from ranks of pieces `piece` columns wide: all ones where rank < shown.

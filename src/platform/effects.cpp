@@ -95,6 +95,7 @@ void EffectPlay::render(const QImage& from, const QImage& to, double progress, Q
     resized.prepare(size);
     resized.drawFrame(f, progress);
   }
+  f.finish();
 }
 
 QImage Effect(int n, const QImage& from, const QImage& to, double progress, quint32 seed) {

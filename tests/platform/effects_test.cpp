@@ -94,6 +94,39 @@ TEST(Effects, NoPixelEverTurnsBackTowardTheOldPage) {
   }
 }
 
+TEST(Effects, EveryPixelComesFromItsOwnPlace) {
+  // Pages of detail, an odd width (rows start at every alignment) and a page cut out of a wider
+  // one: a frame pixel is the old or the new page's pixel at the same place, as the black and
+  // white play of the same reveal says, and the blend mixes the two by the progress.
+  const QSize size(97, 61);
+  const QImage from = detailedPage(size, 0x9E3779B1u);
+  const QImage wide = detailedPage(QSize(size.width() + 3, size.height()), 0x85EBCA6Bu);
+  const QImage to = QImage(wide.constBits() + 4, size.width(), size.height(), wide.bytesPerLine(),
+                           QImage::Format_RGB32);
+  for (int n = 0; n < kEffectCount; ++n) {
+    for (double p : {0.13, 0.5, 0.77}) {
+      SCOPED_TRACE(testing::Message() << "effect " << n << " at " << p);
+      const QImage frame = Effect(n, from, to, p, 9u);
+      const QImage shape = Effect(n, blackPage(size), whitePage(size), p, 9u);
+      const int weight = int(std::lround(p * 256));
+      int wrong = 0;
+      for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+          const QRgb a = from.pixel(x, y), b = to.pixel(x, y);
+          QRgb expected = qRed(shape.pixel(x, y)) == 255 ? b : a;
+          if (n == kBlendEffect) {
+            auto mix = [&](int ca, int cb) { return (ca * (256 - weight) + cb * weight) >> 8; };
+            expected =
+                qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+          }
+          wrong += frame.pixel(x, y) != expected;
+        }
+      }
+      ASSERT_EQ(wrong, 0);
+    }
+  }
+}
+
 TEST(Effects, HalfwayShowsTheShareTheShapeGives) {
   // Bands and squares of 15 to 20 pixels round their halfway fill by up to a pixel.
   // A 4:3 page: a circle of half the half-diagonal (62.5 pixels) lies wholly inside it.
