@@ -76,7 +76,7 @@ void releaseHeifImage(void* image) {
   heif_image_release(static_cast<heif_image*>(image));
 }
 
-QImage decodeHeif(QIODevice&, const CodecHeader& header, QSize, bool) {
+QImage decodeHeif(QIODevice&, const CodecHeader& header, const DecodeRequest&) {
   const auto* state = static_cast<const HeifState*>(header.state.get());
   if (!state || !state->primary) return {};
   heif_decoding_options* options = heif_decoding_options_alloc();
@@ -109,4 +109,5 @@ QImage decodeHeif(QIODevice&, const CodecHeader& header, QSize, bool) {
 
 }  // namespace
 
-const PictureDecoder kHeifDecoder{"HEIF", sniffHeif, readHeifHeader, decodeHeif};
+const PictureDecoder kHeifDecoder{"HEIF",     sniffHeif,          readHeifHeader,
+                                  decodeHeif, kCodecDecodeBudget, kFullSizeDecodeBudget};

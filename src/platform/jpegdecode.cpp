@@ -1,7 +1,10 @@
 #include "platform/jpegdecode.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -16,17 +19,20 @@
 // clang-format on
 
 #include "platform/decodebudget.h"
+#include "platform/decodecancel.h"
 #include "platform/jpegerrors.h"
 #include "platform/jpeglimits.h"
+#include "platform/log.h"
 #include "platform/orientation.h"
-#include "platform/pictureloader.h"
+#include "platform/picturesize.h"
 #include "platform/regularfile.h"
 
 namespace {
 
 // Feeds libjpeg from a device in large blocks, so its fast Huffman path nearly always has
 // enough bytes at hand; the end of the data reads as an end-of-image marker. So does reaching
-// the limit: the header within its first bytes, then no more than the picture can need.
+// the limit: the header within its first bytes, then no more than the picture can need. A
+// second decoder of the same open file reads it by position, from a place of its own.
 struct DeviceSource {
   static constexpr qint64 kBlock = 256 * 1024;
 
@@ -35,6 +41,17 @@ struct DeviceSource {
   std::unique_ptr<JOCTET[]> block = std::make_unique<JOCTET[]>(kBlock);
   qint64 delivered = 0;
   qint64 limit = kMaxJpegHeaderBytes;
+  int positionedFile = -1;  // read with pread from the start when set, not through device
+
+  qint64 readBlock(qint64 wanted) {
+    char* into = reinterpret_cast<char*>(block.get());
+    if (positionedFile < 0) return device->read(into, wanted);
+    ssize_t got;
+    do {
+      got = ::pread(positionedFile, into, size_t(wanted), off_t(delivered));
+    } while (got < 0 && errno == EINTR);
+    return got;
+  }
 
   static DeviceSource& of(j_decompress_ptr info) {
     return *reinterpret_cast<DeviceSource*>(info->src);
@@ -43,8 +60,7 @@ struct DeviceSource {
   static boolean fill(j_decompress_ptr info) {
     DeviceSource& self = of(info);
     const qint64 wanted = std::min(kBlock, self.limit - self.delivered);
-    qint64 got =
-        wanted > 0 ? self.device->read(reinterpret_cast<char*>(self.block.get()), wanted) : 0;
+    qint64 got = wanted > 0 ? self.readBlock(wanted) : 0;
     if (got > 0) self.delivered += got;
     if (got <= 0) {
       WARNMS(info, JWRN_JPEG_EOF);
@@ -68,7 +84,8 @@ struct DeviceSource {
   }
   static void finish(j_decompress_ptr) {}
 
-  explicit DeviceSource(QIODevice& from) : device(&from) {
+  explicit DeviceSource(QIODevice& from, int positioned = -1)
+      : device(&from), positionedFile(positioned) {
     manager.init_source = start;
     manager.fill_input_buffer = fill;
     manager.skip_input_data = skip;
@@ -82,7 +99,8 @@ class Decompressor {
  public:
   static constexpr qint64 kWorkingRoom = 16LL * 1024 * 1024;
 
-  explicit Decompressor(QIODevice& device) : source_(device) {
+  explicit Decompressor(QIODevice& device, int positionedFile = -1)
+      : source_(device, positionedFile) {
     info.err = errors_.install();
     jpeg_create_decompress(&info);
     // Whole-picture buffers beyond the budget fail (libjpeg has no backing store to fall back
@@ -262,11 +280,17 @@ unsigned splitRow(jpeg_decompress_struct& info, unsigned eighths) {
   return worthIt && split > 0 ? split : info.output_height;
 }
 
-// The bottom part, from a decompressor of its own over the file opened afresh.
-bool decodeBottom(const QString& path, unsigned eighths, const Rows& rows, unsigned first) {
-  const std::unique_ptr<QFile> file = openRegularFile(path, QIODevice::Unbuffered);
-  if (!file) return false;
-  Decompressor d(*file);
+// The file behind a device a second decoder can read by position; -1 for any other device.
+int positionedFileOf(QIODevice& device) {
+  auto* file = qobject_cast<QFile*>(&device);
+  return file && file->isOpen() ? file->handle() : -1;
+}
+
+// The bottom part, from a decompressor of its own reading the same open file by position.
+bool decodeBottom(QIODevice& device, unsigned eighths, const Rows& rows, unsigned first) {
+  const int positioned = positionedFileOf(device);
+  if (positioned < 0) return false;
+  Decompressor d(device, positioned);
   return d.run([&] {
     jpeg_read_header(&d.info, TRUE);
     d.allowPictureData();
@@ -318,11 +342,9 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
   return header;
 }
 
-QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 outputBudget) {
-  const std::unique_ptr<QFile> file = openRegularFile(path, QIODevice::Unbuffered);
-  if (!file) return {};
-  std::optional<LargeDecodeTurn> turn;  // given back only once the decoder's memory is freed
-  Decompressor top(*file);
+QImage decodeJpeg(QIODevice& device, QSize atLeast, bool twoThreads, qint64 outputBudget) {
+  if (!device.seek(0)) return {};
+  Decompressor top(device);
   QImage image;
   unsigned eighths = 8;
   const bool started = top.run([&] {
@@ -333,9 +355,7 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 ou
     prepareReduced(top.info, eighths);
     const qint64 outputBytes = wholeDecodeBytes(outputSize(top.info));
     if (outputBytes > outputBudget) return false;
-    // The turn comes before the start, which allocates a progressive picture's buffers.
-    turn.emplace(bufferedBytes(top.info) + outputBytes);
-    if (decodeCancelled()) return false;
+    if (decodeCancelled()) return false;  // before the start allocates the large buffers
     jpeg_start_decompress(&top.info);
     image = QImage(outputSize(top.info), QImage::Format_RGB32);
     return !image.isNull();
@@ -348,14 +368,15 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 ou
     if (top.info.out_color_space == JCS_CMYK) cmykToRgb(image);
     return image;
   }
-  unsigned split = twoThreads ? splitRow(top.info, eighths) : top.info.output_height;
+  unsigned split = twoThreads && positionedFileOf(device) >= 0 ? splitRow(top.info, eighths)
+                                                               : top.info.output_height;
   bool bottomDone = true;
   std::thread bottom;
   if (split < top.info.output_height) {
     try {
       bottom = std::thread([&, notWanted = DecodeCancelScope::current()] {
         const DecodeCancelScope sameWork(notWanted, false);
-        bottomDone = decodeBottom(path, eighths, rows, split);
+        bottomDone = decodeBottom(device, eighths, rows, split);
       });
     } catch (const std::system_error&) {  // no thread to be had: decode it all here
       split = top.info.output_height;
@@ -367,3 +388,76 @@ QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 ou
   if (top.info.out_color_space == JCS_CMYK) cmykToRgb(image);
   return image;
 }
+
+QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads, qint64 outputBudget) {
+  const std::unique_ptr<QFile> file = openRegularFile(path, QIODevice::Unbuffered);
+  return file ? decodeJpeg(*file, atLeast, twoThreads, outputBudget) : QImage();
+}
+
+qint64 jpegDecodeBytes(const JpegHeader& header, QSize atLeast) {
+  const unsigned eighths = atLeast.isValid() ? scaleInEighths(header.size, atLeast) : 8;
+  const QSize output(int((qint64(header.size.width()) * eighths + 7) / 8),
+                     int((qint64(header.size.height()) * eighths + 7) / 8));
+  return header.bufferedBytes + wholeDecodeBytes(output);
+}
+
+// The JPEG row of the picture table: the header, with its EXIF orientation, read once from the
+// open file; a decode at the smallest DCT scale that covers the size asked, resampled to it
+// exactly while the picture still lies as stored, then turned upright.
+namespace {
+
+const JpegHeader& jpegHeaderOf(const CodecHeader& header) {
+  return *static_cast<const JpegHeader*>(header.state.get());
+}
+
+bool sniffJpeg(QByteArrayView head) {
+  return looksLikeJpeg(head);
+}
+
+std::optional<CodecHeader> readJpegPictureHeader(QIODevice& device) {
+  if (!device.seek(0)) return std::nullopt;
+  const std::optional<JpegHeader> jpeg = readJpegHeader(device);
+  if (!jpeg) return std::nullopt;
+  if (jpeg->bufferedBytes > kJpegBufferBudget) {
+    qCWarning(lcKavel) << "picture refused: progressive decode beyond the memory budget";
+    return std::nullopt;
+  }
+  CodecHeader header;
+  header.size = uprightSize(jpeg->size, jpeg->transformation);
+  header.decodeBytes = jpegDecodeBytes(*jpeg, QSize());
+  header.state = std::make_shared<JpegHeader>(*jpeg);
+  return header;
+}
+
+qint64 jpegDecodeBytesAt(const CodecHeader& header, QSize atLeast) {
+  const JpegHeader& jpeg = jpegHeaderOf(header);
+  return jpegDecodeBytes(
+      jpeg, atLeast.isValid() ? uprightSize(atLeast, jpeg.transformation) : QSize());  // turns back
+}
+
+QImage decodeJpegPicture(QIODevice& device, const CodecHeader& header,
+                         const DecodeRequest& request) {
+  const JpegHeader& jpeg = jpegHeaderOf(header);
+  if (!jpeg.decodable) {
+    qCWarning(lcKavel) << "picture refused: JPEG colour layout not handled";
+    return {};
+  }
+  const bool reduce = request.atLeast.isValid();
+  const QSize storedTarget = reduce ? uprightSize(request.atLeast, jpeg.transformation) : jpeg.size;
+  QImage image = decodeJpeg(device, storedTarget, request.twoThreads,
+                            request.forWork ? kFullSizeDecodeBudget : kWholeDecodeBudget);
+  if (image.isNull()) return {};
+  if (reduce && image.size() != storedTarget)
+    image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return applyTransformation(std::move(image), jpeg.transformation);
+}
+
+}  // namespace
+
+const PictureDecoder kJpegDecoder{"JPEG",
+                                  sniffJpeg,
+                                  readJpegPictureHeader,
+                                  decodeJpegPicture,
+                                  kJpegBufferBudget + kWholeDecodeBudget,
+                                  kJpegBufferBudget + kFullSizeDecodeBudget,
+                                  jpegDecodeBytesAt};

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/decodebudget.h"
+#include "platform/picturedecoder.h"
 
 bool looksLikeJpeg(QByteArrayView bytes);
 
@@ -27,11 +28,22 @@ struct JpegHeader {
 // incomplete.
 std::optional<JpegHeader> readJpegHeader(QIODevice& device);
 
-// Decodes as stored (no orientation applied), reduced by DCT scaling so that the result is
-// the smallest available size of at least atLeast in both directions. Format_RGB32; null on
-// damaged data, a stored size that pictureSizeAcceptable refuses, buffers beyond the memory
-// budget, or a name that is not a regular file. A large picture may be decoded by two threads,
-// each with the file opened on its own, when twoThreads allows it.
-// outputBudget caps the decoded picture's bytes.
+// Decodes as stored (no orientation applied), from the start of the device, reduced by DCT
+// scaling so that the result is the smallest available size of at least atLeast in both
+// directions. Format_RGB32; null on damaged data, a stored size that pictureSizeAcceptable
+// refuses, buffers beyond the memory budget, or a decode no longer wanted. A large picture may be
+// decoded by two threads when twoThreads allows it and the device is a file, which the second
+// reads by position. outputBudget caps the decoded picture's bytes. The caller takes the large
+// decodes' turn (decodebudget.h) around it: jpegDecodeBytes says how much it takes.
+QImage decodeJpeg(QIODevice& device, QSize atLeast, bool twoThreads = true,
+                  qint64 outputBudget = kWholeDecodeBudget);
+// The same from the picture's name, for tools and tests.
 QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads = true,
                   qint64 outputBudget = kWholeDecodeBudget);
+
+// The most memory a decode of at least atLeast (as stored; invalid: the whole picture) takes:
+// the buffers and the decoded picture.
+qint64 jpegDecodeBytes(const JpegHeader& header, QSize atLeast);
+
+// The JPEG row of the picture table (picturedecoder.h).
+extern const PictureDecoder kJpegDecoder;

@@ -19,7 +19,7 @@
 #include "platform/jpegerrors.h"
 #include "platform/log.h"
 #include "platform/orientation.h"
-#include "platform/pictureloader.h"
+#include "platform/picturesize.h"
 #include "platform/regularfile.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/decodebudget.h"
 #include "platform/log.h"
 #include "platform/picturekind.h"
 
@@ -94,12 +95,12 @@ std::optional<CodecHeader> readJxlHeader(QIODevice& device) {
   }
 }
 
-QImage decodeJxl(QIODevice& device, const CodecHeader& header, QSize, bool twoThreads) {
+QImage decodeJxl(QIODevice& device, const CodecHeader& header, const DecodeRequest& request) {
   if (!device.seek(0)) return {};
   const std::unique_ptr<JxlDecoder, DecoderFree> decoder(JxlDecoderCreate(nullptr));
   if (!decoder) return {};
   std::unique_ptr<void, RunnerFree> runner;
-  if (twoThreads) {
+  if (request.twoThreads) {
     runner.reset(JxlThreadParallelRunnerCreate(nullptr, 2));
     if (runner) JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get());
   }
@@ -147,4 +148,5 @@ QImage decodeJxl(QIODevice& device, const CodecHeader& header, QSize, bool twoTh
 
 }  // namespace
 
-const PictureDecoder kJxlDecoder{"JPEG XL", sniffJxl, readJxlHeader, decodeJxl};
+const PictureDecoder kJxlDecoder{"JPEG XL", sniffJxl,           readJxlHeader,
+                                 decodeJxl, kCodecDecodeBudget, kFullSizeDecodeBudget};

@@ -1,20 +1,25 @@
 #include <QImage>
 
 #include "platform/heifdecode.h"
+#include "platform/jpegdecode.h"
 #include "platform/jxldecode.h"
 #include "platform/picturedecoder.h"
+#include "platform/qtdecode.h"
 #include "platform/webpdecode.h"
 
 namespace {
+// JPEG through our own libjpeg reader, which keeps the scans and the bytes read in bounds.
 // Qt 6 in Debian 12 has no plug-in for HEIF and JPEG XL: their libraries are called directly.
-// Qt's WebP plug-in decodes whole; libwebp itself decodes at the size shown.
-const PictureDecoder* const kCodecDecoders[] = {&kHeifDecoder, &kJxlDecoder, &kWebpDecoder};
+// Qt's WebP plug-in decodes whole; libwebp itself decodes at the size shown. Qt's own readers
+// take everything else (PNG, GIF, BMP, TIFF), and say what they cannot read.
+const PictureDecoder* const kDecoders[] = {&kJpegDecoder, &kHeifDecoder, &kJxlDecoder,
+                                           &kWebpDecoder};
 }  // namespace
 
-const PictureDecoder* codecDecoderFor(QByteArrayView head) {
-  for (const PictureDecoder* decoder : kCodecDecoders)
-    if (decoder->sniff(head)) return decoder;
-  return nullptr;
+const PictureDecoder& pictureDecoderFor(QByteArrayView head) {
+  for (const PictureDecoder* decoder : kDecoders)
+    if (decoder->sniff(head)) return *decoder;
+  return kQtDecoder;
 }
 
 void premultiplyRgba8888(QImage& image, bool hasAlpha) {

@@ -8,11 +8,7 @@
 #include <QSize>
 #include <QString>
 
-// Largest picture we agree to decode: a side or an area beyond these counts as unreadable.
-constexpr int kMaxPictureSide = 20000;
-constexpr qint64 kMaxPicturePixels = 250'000'000;
-
-bool pictureSizeAcceptable(QSize size);
+#include "platform/picturesize.h"
 
 struct PictureInfo {
   bool readable = false;

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include "platform/containerexif.h"
+#include "platform/decodebudget.h"
 #include "platform/orientation.h"
 #include "platform/picturekind.h"
 
@@ -93,7 +94,8 @@ QImage still(const QByteArray& bytes, QSize size, bool scale) {
   return status == VP8_STATUS_OK ? image : QImage();
 }
 
-QImage decodeWebp(QIODevice& device, const CodecHeader& header, QSize atLeast, bool) {
+QImage decodeWebp(QIODevice& device, const CodecHeader& header, const DecodeRequest& request) {
+  const QSize atLeast = request.atLeast;
   const auto* state = static_cast<const WebpState*>(header.state.get());
   if (!state || !device.seek(0)) return {};
   // No further than the picture's own data, which its RIFF header gives.
@@ -116,4 +118,5 @@ QImage decodeWebp(QIODevice& device, const CodecHeader& header, QSize atLeast, b
 
 }  // namespace
 
-const PictureDecoder kWebpDecoder{"WebP", sniffWebp, readWebpHeader, decodeWebp};
+const PictureDecoder kWebpDecoder{"WebP",     sniffWebp,          readWebpHeader,
+                                  decodeWebp, kCodecDecodeBudget, kFullSizeDecodeBudget};

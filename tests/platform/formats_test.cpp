@@ -9,6 +9,7 @@
 #include "corpus/codecs.h"
 #include "corpus/corpus.h"
 #include "platform/filenames.h"
+#include "platform/picturedecoder.h"
 #include "platform/pictureloader.h"
 #include "support/fixtures.h"
 
@@ -101,6 +102,32 @@ TEST(PictureKinds, EachShowsUprightWholeAndReduced) {
     const QImage reduced = loadPicture(path, {80, 60}, DecodeThreads::One);
     EXPECT_EQ(reduced.size(), QSize(80, 60));
     expectUpright(reduced);
+  }
+}
+
+// One row of the table reads each kind, told from the content alone: Qt's readers take what
+// no other row does.
+TEST(PictureKinds, EachKindIsReadByTheRowForItsContent) {
+  const QImage shown = corpus::markedPicture(kShown, kColour);
+  const struct {
+    QByteArray bytes;
+    const char* row;
+  } cases[] = {
+      {corpus::jpegBytes(kShown, kColour, false), "JPEG"},
+      {corpus::jpegBytes(kShown, kColour, true), "JPEG"},
+      {corpus::heifBytes(shown, HeifCodec::Hevc), "HEIF"},
+      {corpus::heifBytes(shown, HeifCodec::Av1), "HEIF"},
+      {corpus::jxlBytes(shown), "JPEG XL"},
+      {corpus::webpBytes(shown), "WebP"},
+      {corpus::pngBytes(kShown, kColour), "Qt"},
+      {corpus::gifBytes(kShown, kColour), "Qt"},
+      {corpus::bmpBytes(kShown, kColour), "Qt"},
+      {corpus::tiffBytes(shown), "Qt"},
+      {QByteArray("not a picture at all"), "Qt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_STREQ(pictureDecoderFor(c.bytes.left(kCodecSniffBytes)).name, c.row);
   }
 }
 
