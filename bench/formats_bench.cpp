@@ -71,8 +71,8 @@ QString photoOf(Kind kind) {
 void BM_ComposeKind(benchmark::State& state) {
   const QString path = photoOf(Kind(state.range(0)));
   for (auto _ : state) {
-    const QImage slide =
-        composeFittedImage(path, probePicture(path), {14955, 11205}, QColor(Qt::white), 1.0);
+    PictureFile picture(path);
+    const QImage slide = composeFittedImage(picture, {14955, 11205}, QColor(Qt::white), 1.0);
     if (slide.isNull()) state.SkipWithError("not composed");
   }
 }

@@ -26,10 +26,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kavel-compose: screen too small\n");
     return 2;
   }
-  const PictureInfo info = probePicture(args[1]);
+  PictureFile picture(args[1]);
+  const PictureInfo info = picture.info();
   if (!info.readable)
     std::fprintf(stderr, "kavel-compose: cannot read %s; writing the surround colour\n", argv[1]);
-  const QImage canvas = composeFittedImage(args[1], info, canvasTwips, Qt::white);
+  const QImage canvas = composeFittedImage(picture, canvasTwips, Qt::white);
   QFile out(args[3]);
   if (!out.open(QIODevice::WriteOnly) || !writeBmp(out, canvas)) {
     std::fprintf(stderr, "kavel-compose: cannot write %s\n", argv[3]);

@@ -33,60 +33,90 @@ qint64 decodeBytes(const PictureDecoder& decoder, const CodecHeader& header, QSi
 // The smallest size a picture is shown at, for a check that does not know the size.
 constexpr QSize kLeastShown(1, 1);
 
-// A picture's open file, the decoder of its kind and its header, once the header has passed
-// the checks; a null file when it has not (the log says why).
-struct OpenPicture {
-  std::unique_ptr<QFile> file;
-  const PictureDecoder* decoder = nullptr;
-  CodecHeader header;
-};
-
 void refuse(const QString& path, const char* why) {
   qCWarning(lcKavel) << "picture refused:" << displayPath(path) << why;
 }
 
-// The budget is checked for a decode to target (invalid: whole).
-OpenPicture openChecked(const QString& path, QSize target, bool forWork) {
-  OpenPicture picture;
+// Whether a decode to target (invalid: whole) of a picture with this header fits the budget.
+bool withinBudget(const QString& path, const PictureDecoder& decoder, const CodecHeader& header,
+                  QSize target, bool forWork) {
+  const qint64 budget = forWork ? decoder.workBudget : decoder.showBudget;
+  if (decodeBytes(decoder, header, decodedAtLeast(header.size, target)) <= budget) return true;
+  refuse(path, "decode beyond the memory budget");
+  return false;
+}
+
+}  // namespace
+
+// The open file, the decoder of its kind and its header, once the header has passed the
+// checks. A decode may use up what the header read built (Qt's reader reads on from where it
+// stands): the header is read again from the same file before another.
+struct PictureFile::Opened {
+  std::unique_ptr<QFile> file;
+  const PictureDecoder* decoder = nullptr;
+  CodecHeader header;
+  bool decoded = false;
+};
+
+PictureFile::PictureFile(const QString& path) : path_(path) {
   std::unique_ptr<QFile> file = openRegularFile(path, QIODevice::Unbuffered);
-  if (!file) return picture;
-  const QByteArray head = file->peek(kCodecSniffBytes);
-  const PictureDecoder& decoder = pictureDecoderFor(head);
+  if (!file) return;
+  const PictureDecoder& decoder = pictureDecoderFor(file->peek(kCodecSniffBytes));
   std::optional<CodecHeader> header = decoder.readHeader(*file);
   if (!header) {
     qCWarning(lcKavel) << "cannot read" << decoder.name << "picture header" << displayPath(path);
-    return picture;
+    return;
   }
   if (!pictureSizeAcceptable(header->size)) {
     refuse(path, "size out of bounds");
-    return picture;
+    return;
   }
-  const qint64 budget = forWork ? decoder.workBudget : decoder.showBudget;
-  if (decodeBytes(decoder, *header, decodedAtLeast(header->size, target)) > budget) {
-    refuse(path, "decode beyond the memory budget");
-    return picture;
-  }
-  picture.file = std::move(file);
-  picture.decoder = &decoder;
-  picture.header = std::move(*header);
-  return picture;
+  if (!withinBudget(path, decoder, *header, kLeastShown, false)) return;
+  opened_ = std::make_unique<Opened>(Opened{std::move(file), &decoder, std::move(*header)});
+}
+
+PictureFile::~PictureFile() = default;
+PictureFile::PictureFile(PictureFile&&) noexcept = default;
+PictureFile& PictureFile::operator=(PictureFile&&) noexcept = default;
+
+const QString& PictureFile::path() const {
+  return path_;
+}
+
+PictureInfo PictureFile::info() const {
+  if (!opened_) return {};
+  return {true, opened_->header.size};
+}
+
+QImage PictureFile::load(QSize target, DecodeThreads threads) {
+  return decode(target, threads == DecodeThreads::UpToTwo, false);
+}
+
+QImage PictureFile::loadFull() {
+  return decode(QSize(), false, true);
 }
 
 // The picture upright at target (invalid: whole), within the budget for forWork.
-QImage load(const QString& path, QSize target, bool twoThreads, bool forWork) {
-  OpenPicture picture = openChecked(path, target, forWork);
-  if (!picture.file) return {};
+QImage PictureFile::decode(QSize target, bool twoThreads, bool forWork) {
+  if (!opened_) return {};
+  Opened& o = *opened_;
+  if (o.decoded) {
+    std::optional<CodecHeader> again = o.decoder->readHeader(*o.file);
+    if (!again || again->size != o.header.size) return {};  // the file changed under us
+    o.header = std::move(*again);
+  }
+  if (!withinBudget(path_, *o.decoder, o.header, target, forWork)) return {};
   DecodeRequest request;
-  request.atLeast = decodedAtLeast(picture.header.size, target);
+  request.atLeast = decodedAtLeast(o.header.size, target);
   request.twoThreads = twoThreads;
   request.forWork = forWork;
+  o.decoded = true;
   // The turn is held until the picture is reduced: the whole decode is still in memory then.
-  const LargeDecodeTurn turn(decodeBytes(*picture.decoder, picture.header, request.atLeast));
+  const LargeDecodeTurn turn(decodeBytes(*o.decoder, o.header, request.atLeast));
   if (decodeCancelled()) return {};  // no longer wanted while it waited for its turn
-  QImage image = picture.decoder->decode(*picture.file, picture.header, request);
+  QImage image = o.decoder->decode(*o.file, o.header, request);
   if (image.isNull()) {
-    qCWarning(lcKavel) << "cannot decode" << picture.decoder->name << "picture"
-                       << displayPath(path);
+    qCWarning(lcKavel) << "cannot decode" << o.decoder->name << "picture" << displayPath(path_);
     return {};
   }
   if (request.atLeast.isValid() && image.size() != target)
@@ -94,18 +124,14 @@ QImage load(const QString& path, QSize target, bool twoThreads, bool forWork) {
   return image;
 }
 
-}  // namespace
-
 PictureInfo probePicture(const QString& path) {
-  const OpenPicture picture = openChecked(path, kLeastShown, false);
-  if (!picture.file) return {};
-  return {true, picture.header.size};
+  return PictureFile(path).info();
 }
 
 QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
-  return load(path, target, threads == DecodeThreads::UpToTwo, false);
+  return PictureFile(path).load(target, threads);
 }
 
 QImage loadFullPicture(const QString& path) {
-  return load(path, QSize(), false, true);
+  return PictureFile(path).loadFull();
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <memory>
 
 #include "platform/picturesize.h"
 
@@ -15,19 +16,41 @@ struct PictureInfo {
   QSize size;  // upright size in pixels
 };
 
-// Reads only the header.
-PictureInfo probePicture(const QString& path);
-
 // A large JPEG can be decoded by two threads: sooner for the one picture, but more work in
 // all, so whoever decodes many pictures side by side decodes each on one thread.
 enum class DecodeThreads { UpToTwo, One };
 
-// Decodes the picture upright. With a valid target smaller than the picture, the result is
-// exactly target (smoothly resampled, decoded at reduced scale where the format allows it).
-// Returns a null image when the file cannot be read.
+// A picture file opened once: its header read and checked when it is opened, and each decode
+// from that same open file, so the picture described is the one decoded (and no name is looked
+// up twice). A picture that cannot be read says so in info() and loads as a null image.
+class PictureFile {
+ public:
+  explicit PictureFile(const QString& path);
+  ~PictureFile();
+  PictureFile(PictureFile&&) noexcept;
+  PictureFile& operator=(PictureFile&&) noexcept;
+
+  const QString& path() const;
+  PictureInfo info() const;
+
+  // Decodes the picture upright. With a valid target smaller than the picture, the result is
+  // exactly target (smoothly resampled, decoded at reduced scale where the format allows it).
+  // Null when the file cannot be read or the decode is beyond the memory budget.
+  QImage load(QSize target = QSize(), DecodeThreads threads = DecodeThreads::UpToTwo);
+  // The whole picture upright at full resolution, however large, as long as the size guard and
+  // the budget for work accept it: for work on every pixel, such as turning it.
+  QImage loadFull();
+
+ private:
+  struct Opened;
+  QImage decode(QSize target, bool twoThreads, bool forWork);
+
+  QString path_;
+  std::unique_ptr<Opened> opened_;  // null when the picture cannot be read
+};
+
+// The same for one question about a picture named path.
+PictureInfo probePicture(const QString& path);
 QImage loadPicture(const QString& path, QSize target = QSize(),
                    DecodeThreads threads = DecodeThreads::UpToTwo);
-
-// Decodes the whole picture upright at full resolution, however large, as long as the size
-// guard accepts it: for work on every pixel, such as turning it. Null when unreadable.
 QImage loadFullPicture(const QString& path);

@@ -121,7 +121,8 @@ void flattenOnWhite(QImage& picture) {
 // picture goes only once its JPEG is in place; or in its place when the name stays.
 TurnResult turnIntoJpeg(const TurnRequest& request, qint64 budget, TurnResult result) {
   result.quality = request.quality.value_or(kUntouchedQuality);
-  const PictureInfo info = probePicture(request.path);
+  PictureFile file(request.path);
+  const PictureInfo info = file.info();
   if (!info.readable) {
     result.outcome = TurnOutcome::Damaged;
     return result;
@@ -133,7 +134,7 @@ TurnResult turnIntoJpeg(const TurnRequest& request, qint64 budget, TurnResult re
     result.outcome = TurnOutcome::TooLarge;
     return result;
   }
-  QImage picture = loadFullPicture(request.path);
+  QImage picture = file.loadFull();
   if (picture.isNull()) {
     result.outcome = TurnOutcome::Damaged;
     return result;

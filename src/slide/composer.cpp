@@ -18,7 +18,14 @@ SlideLook Slide::look() const {
 
 void Slide::LoadPictureNormal(const QString& path) {
   PictureNormal.path = path;
-  PictureNormal.info = probePicture(path);
+  PictureNormal.file = std::make_unique<PictureFile>(path);
+  PictureNormal.info = PictureNormal.file->info();
+}
+
+PictureFile& Slide::pictureNormalFile() {
+  if (!PictureNormal.file || PictureNormal.file->path() != PictureNormal.path)
+    PictureNormal.file = std::make_unique<PictureFile>(PictureNormal.path);
+  return *PictureNormal.file;
 }
 
 // The bitmap file of the slide just composed: the canvas as BMP, or the picture file itself.
@@ -43,11 +50,13 @@ void Slide::WriteSlideBitmap() {
 }
 
 void Slide::ComposeFittedPicture() {
-  composed_ = composeFittedSlide(PictureNormal.path, PictureNormal.info, look());
+  composed_ = composeFittedSlide(pictureNormalFile(), look());
+  PictureNormal.file.reset();  // drawn: the file is not kept open
   WriteSlideBitmap();
 }
 
 void Slide::ComposeNaturalPicture() {
-  composed_ = composeNaturalSlide(PictureNormal.path, PictureNormal.info, look());
+  composed_ = composeNaturalSlide(pictureNormalFile(), look());
+  PictureNormal.file.reset();  // drawn: the file is not kept open
   WriteSlideBitmap();
 }

@@ -59,10 +59,11 @@ class Slide {
   QString pictureListFolder;
 
   // The loaded picture: its path and upright size (pixels); decoded by the composers at the
-  // size they show it.
+  // size they show it, from the file its header was read from, held open until then.
   struct LoadedPicture {
     QString path;
     PictureInfo info;
+    std::unique_ptr<PictureFile> file;
   } PictureNormal;
 
   // Called before each presentation to put the focus form back on top.
@@ -75,6 +76,8 @@ class Slide {
  private:
   ScreenGeometry geometry() const;
   void LoadPictureNormal(const QString& path);
+  // The loaded picture's open file, opened again when the slide was taken ready-made.
+  PictureFile& pictureNormalFile();
   // Loads the picture and composes it as StretchPictures says.
   void LoadAndCompose(const QString& path);
   // Takes the prepared slide when one still holds for the picture, else composes it now.

@@ -38,13 +38,14 @@ QImage surroundCanvas(QSize canvasTwips, const QColor& surround, qreal pixelRati
   return canvas;
 }
 
-QImage composeFittedImage(const QString& path, const PictureInfo& info, QSize canvasTwips,
-                          const QColor& surround, qreal pixelRatio) {
+QImage composeFittedImage(PictureFile& file, QSize canvasTwips, const QColor& surround,
+                          qreal pixelRatio) {
   QImage canvas = surroundCanvas(canvasTwips, surround, pixelRatio);
+  const PictureInfo info = file.info();
   if (!info.readable) return canvas;
   const Placement placement = fitPicture(pictureTwips(info.size), canvasTwips);
   const QSize drawn = pixelsOf(placement.size, pixelRatio);
-  QImage picture = loadPicture(path, drawn);  // decoded at reduced size when shown smaller
+  QImage picture = file.load(drawn);  // decoded at reduced size when shown smaller
   if (picture.isNull()) return canvas;
   if (picture.size() != drawn)  // a small picture is enlarged
     picture = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -52,10 +53,10 @@ QImage composeFittedImage(const QString& path, const PictureInfo& info, QSize ca
 }
 
 // The picture keeps its size in logical pixels: on a dense screen it is enlarged to match.
-QImage composeCentredImage(const QString& path, QPoint offsetTwips, QSize canvasTwips,
+QImage composeCentredImage(PictureFile& file, QPoint offsetTwips, QSize canvasTwips,
                            const QColor& surround, qreal pixelRatio) {
   QImage canvas = surroundCanvas(canvasTwips, surround, pixelRatio);
-  QImage picture = loadPicture(path);
+  QImage picture = file.load();
   if (picture.isNull()) return canvas;
   if (pixelRatio != 1.0)
     picture = picture.scaled(picture.size() * pixelRatio, Qt::IgnoreAspectRatio,
@@ -63,16 +64,16 @@ QImage composeCentredImage(const QString& path, QPoint offsetTwips, QSize canvas
   return drawOn(std::move(canvas), pixelsAt(offsetTwips, pixelRatio), picture);
 }
 
-ComposedSlide composeFittedSlide(const QString& path, const PictureInfo& info,
-                                 const SlideLook& look) {
+ComposedSlide composeFittedSlide(PictureFile& picture, const SlideLook& look) {
+  const PictureInfo info = picture.info();
   const QSize canvasTwips = fittedCanvasTwips(look.geometry);
   if (canvasTwips.isEmpty()) return {info, {}, false};
-  return {info, composeFittedImage(path, info, canvasTwips, QColor(look.surround), look.pixelRatio),
+  return {info, composeFittedImage(picture, canvasTwips, QColor(look.surround), look.pixelRatio),
           false};
 }
 
-ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
-                                  const SlideLook& look) {
+ComposedSlide composeNaturalSlide(PictureFile& file, const SlideLook& look) {
+  const PictureInfo info = file.info();
   const QSize areaTwips = naturalCanvasTwips(look.geometry);
   if (areaTwips.isEmpty()) return {info, {}, false};
   const QColor surround(look.surround);
@@ -85,9 +86,9 @@ ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
   if (plan.mode == NaturalMode::CopyFile && ratio != 1.0) plan = {NaturalMode::Centre, {0, 0}};
   switch (plan.mode) {
     case NaturalMode::HandOverToFitted:
-      return composeFittedSlide(path, info, look);
+      return composeFittedSlide(file, look);
     case NaturalMode::CopyFile: {  // the page shows the picture itself, at its own size
-      QImage picture = loadPicture(path);
+      QImage picture = file.load();
       if (!picture.hasAlphaChannel()) return {info, std::move(picture), true};
       // A copy would show its transparent parts on the page's white, not on the surround.
       return {info, drawOn(surroundCanvas(areaTwips, surround, ratio), {0, 0}, picture), false};
@@ -95,11 +96,10 @@ ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
     case NaturalMode::Centre:
       break;
   }
-  return {info, composeCentredImage(path, plan.offset, areaTwips, surround, ratio), false};
+  return {info, composeCentredImage(file, plan.offset, areaTwips, surround, ratio), false};
 }
 
 ComposedSlide composeSlide(const QString& path, const SlideLook& look) {
-  const PictureInfo info = probePicture(path);
-  return look.stretch ? composeFittedSlide(path, info, look)
-                      : composeNaturalSlide(path, info, look);
+  PictureFile picture(path);
+  return look.stretch ? composeFittedSlide(picture, look) : composeNaturalSlide(picture, look);
 }

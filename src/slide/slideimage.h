@@ -12,10 +12,10 @@
 // Blank canvas of the given size in twips.
 QImage surroundCanvas(QSize canvasTwips, const QColor& surround, qreal pixelRatio = 1.0);
 // The picture scaled to fit the canvas and centred; the bare canvas when it cannot be read.
-QImage composeFittedImage(const QString& path, const PictureInfo& info, QSize canvasTwips,
-                          const QColor& surround, qreal pixelRatio = 1.0);
+QImage composeFittedImage(PictureFile& picture, QSize canvasTwips, const QColor& surround,
+                          qreal pixelRatio = 1.0);
 // The picture at its own size at offsetTwips; the bare canvas when it cannot be read.
-QImage composeCentredImage(const QString& path, QPoint offsetTwips, QSize canvasTwips,
+QImage composeCentredImage(PictureFile& picture, QPoint offsetTwips, QSize canvasTwips,
                            const QColor& surround, qreal pixelRatio = 1.0);
 
 // Everything besides the picture file that decides what its slide looks like.
@@ -35,10 +35,8 @@ struct ComposedSlide {
   bool copyOfFile = false;  // the bitmap file is a byte copy of the picture file
 };
 
-// The two composers as pure functions of the picture and the look.
-ComposedSlide composeFittedSlide(const QString& path, const PictureInfo& info,
-                                 const SlideLook& look);
-ComposedSlide composeNaturalSlide(const QString& path, const PictureInfo& info,
-                                  const SlideLook& look);
+// The two composers as pure functions of the picture (opened, its header read) and the look.
+ComposedSlide composeFittedSlide(PictureFile& picture, const SlideLook& look);
+ComposedSlide composeNaturalSlide(PictureFile& picture, const SlideLook& look);
 // Reads the picture's header and composes it as the look says; safe on any thread.
 ComposedSlide composeSlide(const QString& path, const SlideLook& look);

@@ -36,13 +36,14 @@ ThumbnailPicture decodeThumbnailPicture(const QString& path) {
   // Taken first: a picture replaced while it is read is then taken for changed, and made again.
   const FileStamp stamp = fileStamp(path);
   if (!stamp.exists) return {};
-  const PictureInfo info = probePicture(path);
+  PictureFile picture(path);
+  const PictureInfo info = picture.info();
   if (!info.readable) return {};
   const QSize twips = pictureTwips(info.size);
   const QSize wanted =
       makesCachedThumbnail(twips) ? thumbnailPictureRectPixels(twips).size() : thumbnailBoxPixels();
   // Thumbnails are made side by side or behind the user's back: each on one thread.
-  QImage image = exactly(loadPicture(path, wanted, DecodeThreads::One), wanted);
+  QImage image = exactly(picture.load(wanted, DecodeThreads::One), wanted);
   if (image.isNull()) {
     ThumbnailPicture none;
     none.stopped = decodeCancelled();

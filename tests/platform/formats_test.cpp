@@ -131,6 +131,50 @@ TEST(PictureKinds, EachKindIsReadByTheRowForItsContent) {
   }
 }
 
+// A picture opened once is decoded from that open file: another picture put in its place
+// under its name meanwhile is not the one shown, whatever the kind and however it is decoded
+// (a large JPEG reduced on two threads among them).
+TEST(PictureKinds, TheFileDescribedIsTheFileDecoded) {
+  constexpr QRgb kOther = qRgb(230, 30, 160);
+  const QSize large(1600, 1200);
+  const struct {
+    const char* name;
+    QByteArray first, second;
+    QSize target;
+  } cases[] = {
+      {"large.jpg",
+       corpus::jpegBytes(large, kColour, false),
+       corpus::jpegBytes(large, kOther, false),
+       {400, 300}},
+      {"plain.png", corpus::pngBytes(kShown, kColour), corpus::pngBytes(kShown, kOther), {}},
+      {"still.webp",
+       corpus::webpBytes(corpus::markedPicture(kShown, kColour)),
+       corpus::webpBytes(corpus::markedPicture(kShown, kOther)),
+       {80, 60}},
+      {"phone.heic",
+       corpus::heifBytes(corpus::markedPicture(kShown, kColour), HeifCodec::Hevc),
+       corpus::heifBytes(corpus::markedPicture(kShown, kOther), HeifCodec::Hevc),
+       {80, 60}},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.path() + "/" + c.name, replacement = path + ".new";
+    fixtures::writeAll(path, c.first);
+    fixtures::writeAll(replacement, c.second);
+    PictureFile picture(path);
+    ASSERT_TRUE(picture.info().readable);
+    ASSERT_TRUE(QFile::rename(path, path + ".old") && QFile::rename(replacement, path));
+    for (int pass = 0; pass < 2; ++pass) {  // and again, from the same file
+      const QImage image = picture.load(c.target, DecodeThreads::UpToTwo);
+      ASSERT_FALSE(image.isNull());
+      // The middle, and the bottom rows a second thread decodes.
+      EXPECT_TRUE(near(image.pixel(image.width() / 2, image.height() / 2), kColour));
+      EXPECT_TRUE(near(image.pixel(image.width() / 2, image.height() - 3), kColour));
+    }
+  }
+}
+
 // A header claiming a size beyond the guard, or a decode beyond the memory budget, is refused
 // before any pixel is decoded: the files hold no pixels, and the log says why.
 TEST(PictureKinds, BombsAreRefusedFromTheirHeader) {
