@@ -27,7 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt draws on Wayland through a plugin of its own package; X11 comes with Qt's GUI library.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # TIFF is read through Qt's plug-in, which the libraries linked do not pull in; WebP, HEIC, AVIF
-# and JPEG XL come with the libraries linked (libwebp, libheif, libjxl).
+# and JPEG XL come with the libraries linked (libwebp, libheif, libavif, libjxl).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver | xsecurelock")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

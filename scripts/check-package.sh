@@ -36,7 +36,7 @@ grep -q '^-rwxr-xr-x root/root .* \./usr/libexec/xsecurelock/saver_kavel$' <<<"$
 [ "$(dpkg-deb -f "$deb" Package)" = kavel ] || fail "the package is not named kavel"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6gui6 libqt6widgets6 libjpeg62-turbo libxcb1 libxcb-randr0 libheif1 \
-  libjxl0.7 qt6-image-formats-plugins; do
+  libavif15 libjxl0.7 qt6-image-formats-plugins; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 

@@ -12,7 +12,7 @@ KAVEL_PACKAGES=(
   dpkg-dev lintian man-db appstream
   fonts-dejavu-core fonts-liberation
   weston qt6-wayland openbox
-  libheif-dev libjxl-dev libwebp-dev libheif-examples libjxl-tools webp
+  libheif-dev libavif-dev libjxl-dev libwebp-dev libheif-examples libjxl-tools webp
 )
 
 kavel_missing_packages() {

@@ -2,6 +2,7 @@
 
 #include <libheif/heif.h>
 
+#include "platform/avifsequence.h"
 #include "platform/decodebudget.h"
 #include "platform/log.h"
 #include "platform/picturekind.h"
@@ -29,10 +30,12 @@ struct DeviceReader {
   }
 };
 
-// The parsed container and its primary picture, from the header to the decode.
+// The parsed container and its primary picture, from the header to the decode; or, for an AVIF
+// sequence libheif has no picture of, libavif's header instead.
 struct HeifState {
   heif_context* context = heif_context_alloc();
   heif_image_handle* primary = nullptr;
+  std::optional<CodecHeader> sequence;
   ~HeifState() {
     if (primary) heif_image_handle_release(primary);
     heif_context_free(context);
@@ -49,18 +52,36 @@ bool sniffHeif(QByteArrayView head) {
   return kind == PictureKind::Heic || kind == PictureKind::Heif || kind == PictureKind::Avif;
 }
 
+bool isAvif(QIODevice& device) {
+  QByteArray head;
+  if (device.seek(0)) head = device.read(kPictureKindBytes);
+  return pictureKindOf(head) == PictureKind::Avif;
+}
+
+std::optional<CodecHeader> readSequenceHeader(QIODevice& device,
+                                              const std::shared_ptr<HeifState>& state) {
+  state->sequence = readAvifSequenceHeader(device);
+  if (!state->sequence) return std::nullopt;
+  CodecHeader header = *state->sequence;
+  header.state = state;
+  return header;
+}
+
 std::optional<CodecHeader> readHeifHeader(QIODevice& device) {
   if (!device.seek(0)) return std::nullopt;
   auto state = std::make_shared<HeifState>();
   if (!state->context) return std::nullopt;
   heif_error error =
       heif_context_read_from_reader(state->context, DeviceReader::reader(), &device, nullptr);
+  if (error.code == heif_error_Ok)
+    error = heif_context_get_primary_image_handle(state->context, &state->primary);
   if (error.code != heif_error_Ok) {
+    // libheif 1.15 reads no sequence: one without a still picture is libavif's.
+    if (isAvif(device))
+      if (std::optional<CodecHeader> header = readSequenceHeader(device, state)) return header;
     qCWarning(lcKavel) << "cannot read HEIF container:" << error.message;
     return std::nullopt;
   }
-  error = heif_context_get_primary_image_handle(state->context, &state->primary);
-  if (error.code != heif_error_Ok) return std::nullopt;
   CodecHeader header;
   // The size shown: libheif gives it with the container's turn applied.
   header.size = {heif_image_handle_get_width(state->primary),
@@ -76,8 +97,10 @@ void releaseHeifImage(void* image) {
   heif_image_release(static_cast<heif_image*>(image));
 }
 
-QImage decodeHeif(QIODevice&, const CodecHeader& header, const DecodeRequest&) {
+QImage decodeHeif(QIODevice& device, const CodecHeader& header, const DecodeRequest& request) {
   const auto* state = static_cast<const HeifState*>(header.state.get());
+  if (state && state->sequence)
+    return decodeAvifSequence(device, *state->sequence, request.twoThreads);
   if (!state || !state->primary) return {};
   heif_decoding_options* options = heif_decoding_options_alloc();
   options->convert_hdr_to_8bit = 1;

@@ -3,7 +3,8 @@
 // Neither codec decodes at a reduced size, so a picture is decoded whole and reduced after,
 // held to the codec budget: about 20 megapixels. libheif applies the container's
 // own turn and mirroring (and cropping) itself; the EXIF orientation a phone writes beside
-// them says the same and is not applied again.
+// them says the same and is not applied again. An AVIF sequence with no still picture, which
+// libheif 1.15 cannot read, shows its first frame through libavif (avifsequence.h).
 
 #include "platform/picturedecoder.h"
 

@@ -4,11 +4,14 @@
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <QtEndian>
 
 #include "corpus/codecs.h"
 #include "corpus/corpus.h"
+#include "platform/avifsequence.h"
 #include "platform/filenames.h"
+#include "platform/orientation.h"
 #include "platform/picturedecoder.h"
 #include "platform/pictureloader.h"
 #include "support/fixtures.h"
@@ -29,18 +32,23 @@ struct Kind {
 // upright, as cameras and phones write them.
 std::vector<Kind> everyKind() {
   const QImage shown = corpus::markedPicture(kShown, kColour);
+  // Animations show their first frame, as a GIF does.
+  const QList<QImage> frames = {shown, corpus::markedPicture(kShown, qRgb(250, 0, 0))};
   return {
       {"plain.png", corpus::pngBytes(kShown, kColour)},
       {"camera-exif.png", corpus::pngWithOrientation(shown, 6)},
       {"lossless.webp", corpus::webpBytes(shown)},
       {"lossy-exif.webp", corpus::webpWithOrientation(shown, 8)},
-      // The first frame of an animation, as for a GIF.
-      {"moving.webp",
-       corpus::webpAnimation({shown, corpus::markedPicture(kShown, qRgb(250, 0, 0))})},
+      {"moving.webp", corpus::webpAnimation(frames)},
+      {"moving.png", corpus::apngBytes(frames)},
       {"scan.tif", corpus::tiffBytes(shown, 3)},
       {"phone.heic", corpus::heifBytes(shown, HeifCodec::Hevc, 6)},
       {"mirrored.heic", corpus::heifBytes(shown, HeifCodec::Hevc, 2)},
       {"still.avif", corpus::heifBytes(shown, HeifCodec::Av1, 8)},
+      // Only a track, which libheif cannot read: turned, and turned and mirrored.
+      {"sequence.avif", corpus::avifSequence(frames, 6)},
+      {"transverse-sequence.avif", corpus::avifSequence(frames, 7)},
+      {"sequence-with-still.avif", corpus::avifSequence(frames, 2, true)},
       {"modern.jxl", corpus::jxlBytes(shown, 6)},
       {"transposed.jxl", corpus::jxlBytes(shown, 5)},
   };
@@ -117,9 +125,11 @@ TEST(PictureKinds, EachKindIsReadByTheRowForItsContent) {
       {corpus::jpegBytes(kShown, kColour, true), "JPEG"},
       {corpus::heifBytes(shown, HeifCodec::Hevc), "HEIF"},
       {corpus::heifBytes(shown, HeifCodec::Av1), "HEIF"},
+      {corpus::avifSequence({shown, shown}), "HEIF"},  // which hands it to libavif
       {corpus::jxlBytes(shown), "JPEG XL"},
       {corpus::webpBytes(shown), "WebP"},
       {corpus::pngBytes(kShown, kColour), "Qt"},
+      {corpus::apngBytes({shown, shown}), "Qt"},
       {corpus::gifBytes(kShown, kColour), "Qt"},
       {corpus::bmpBytes(kShown, kColour), "Qt"},
       {corpus::tiffBytes(shown), "Qt"},
@@ -154,6 +164,10 @@ TEST(PictureKinds, TheFileDescribedIsTheFileDecoded) {
       {"phone.heic",
        corpus::heifBytes(corpus::markedPicture(kShown, kColour), HeifCodec::Hevc),
        corpus::heifBytes(corpus::markedPicture(kShown, kOther), HeifCodec::Hevc),
+       {80, 60}},
+      {"sequence.avif",
+       corpus::avifSequence(QList<QImage>(2, corpus::markedPicture(kShown, kColour))),
+       corpus::avifSequence(QList<QImage>(2, corpus::markedPicture(kShown, kOther))),
        {80, 60}},
   };
   QTemporaryDir dir;
@@ -192,6 +206,9 @@ TEST(PictureKinds, BombsAreRefusedFromTheirHeader) {
       {"budget.heic", corpus::heifClaiming({9000, 7000}, HeifCodec::Hevc), "memory budget"},
       {"huge.avif", corpus::heifClaiming({20001, 100}, HeifCodec::Av1), "size out of bounds"},
       {"budget.avif", corpus::heifClaiming({9000, 7000}, HeifCodec::Av1), "memory budget"},
+      // libavif's own guard, set to ours, refuses it as it reads the track.
+      {"huge-sequence.avif", corpus::avifSequenceClaiming({19999, 12999}), "too large"},
+      {"budget-sequence.avif", corpus::avifSequenceClaiming({9000, 7000}), "memory budget"},
       {"huge.jxl", corpus::jxlClaiming({19999, 12999}), "size out of bounds"},
       {"budget.jxl", corpus::jxlClaiming({9000, 7000}), "memory budget"},
       {"huge.webp", corpus::webpClaiming({16384, 16384}), "size out of bounds"},
@@ -269,4 +286,19 @@ TEST(HostileCorpus, EachFileLoadsAsItsEntrySays) {
         break;
     }
   }
+}
+
+// A HEIF container turns its picture anticlockwise first, then mirrors it: every combination
+// comes out as those two steps would leave it.
+TEST(HeifOrientation, TurnThenMirrorAsTheContainerSays) {
+  QImage stored(3, 2, QImage::Format_RGB32);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) stored.setPixel(x, y, qRgb(x * 80, y * 200, 30));
+  for (int quarters = 0; quarters < 4; ++quarters)
+    for (int mirror : {-1, 0, 1}) {
+      const QImage expected = stored.transformed(QTransform().rotate(-90 * quarters))
+                                  .mirrored(mirror == 1, mirror == 0);
+      EXPECT_EQ(applyTransformation(stored, heifTransformation(quarters, mirror)), expected)
+          << quarters << " quarters, mirror " << mirror;
+    }
 }

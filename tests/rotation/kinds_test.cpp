@@ -120,6 +120,7 @@ TEST(OwnFormatTurn, APngTurnsFromThePictureItsExifShows) {
 // Nothing written or removed, and the reason known for the message.
 TEST(TurnRefused, LeavesTheFolderAsItWasAndSaysWhy) {
   const QByteArray photo = cameraPhoto(colourBlocks({400, 300}), 1, 95);
+  const QList<QImage> frames = {colourBlocks({32, 24}), corpus::markedPicture({32, 24}, 0xC80000)};
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -140,6 +141,8 @@ TEST(TurnRefused, LeavesTheFolderAsItWasAndSaysWhy) {
       {"locked.jpg", photo, TurnOutcome::ReadOnly, PictureKind::Jpeg, true},
       {"moving.gif", corpus::gifBytes({32, 24}, qRgb(200, 0, 0), 3), TurnOutcome::Animated,
        PictureKind::Gif},
+      {"moving.png", corpus::apngBytes(frames), TurnOutcome::Animated, PictureKind::Png},
+      {"sequence.avif", corpus::avifSequence(frames), TurnOutcome::NotTurnable, PictureKind::Avif},
       {"phone.heic", isoMedia("heic"), TurnOutcome::NotTurnable, PictureKind::Heic},
       {"web.webp", QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16) + QByteArray(64, '\0'),
        TurnOutcome::NotTurnable, PictureKind::WebP},

@@ -166,6 +166,9 @@ TEST(RotationSafety, APictureThatCannotBeTurnedSaysWhyAndLeavesEverythingAsItWas
   }
   fixtures::writeAll(f.path("c-cut.jpg"), photo.left(photo.size() * 3 / 8));
   fixtures::writeAll(f.path("d-moving.gif"), corpus::gifBytes({32, 24}, qRgb(200, 0, 0), 3));
+  fixtures::writeAll(f.path("d-moving.png"),
+                     corpus::apngBytes({fixtures::colourBlocks({32, 24}),
+                                        corpus::markedPicture({32, 24}, qRgb(200, 0, 0))}));
   savePicture(f.path("e-locked.bmp"), fixtures::colourBlocks({64, 48}));
   ASSERT_TRUE(QFile::setPermissions(f.path("e-locked.bmp"), QFile::ReadOwner));
   savePicture(f.path("f.jpg"), fixtures::colourBlocks({320, 240}));
@@ -173,7 +176,7 @@ TEST(RotationSafety, APictureThatCannotBeTurnedSaysWhyAndLeavesEverythingAsItWas
   const auto before = fixtures::folderContents(f.programFolder);
   const QString shown = p.state.CurrentPicturePath;
   f.rotateMode(true);
-  for (int slot = 1; slot <= 5; ++slot) f.clickThumbnail(slot);
+  for (int slot = 1; slot <= 6; ++slot) f.clickThumbnail(slot);
   EXPECT_EQ(fixtures::folderContents(f.programFolder), before);
   EXPECT_EQ(
       f.platform.messages,
@@ -186,6 +189,9 @@ TEST(RotationSafety, APictureThatCannotBeTurnedSaysWhyAndLeavesEverythingAsItWas
            "c-cut.jpg is damaged or incomplete, so it was not rotated."},
           {MessageIcon::Warning, "Animated Picture",
            "d-moving.gif is animated; rotating it would lose its animation, so it was left as it "
+           "was."},
+          {MessageIcon::Warning, "Animated Picture",
+           "d-moving.png is animated; rotating it would lose its animation, so it was left as it "
            "was."},
           {MessageIcon::Warning, "File Is Read-Only",
            "e-locked.bmp is read-only, so it was not rotated."},
@@ -204,11 +210,15 @@ TEST(RotationSafety, KindsThatAreNotWrittenAreLeftAsTheyWere) {
   fixtures::writeAll(f.path("b-still.avif"), corpus::heifBytes(picture, corpus::HeifCodec::Av1));
   fixtures::writeAll(f.path("c-modern.jxl"), corpus::jxlBytes(picture));
   fixtures::writeAll(f.path("d-web.webp"), corpus::webpBytes(picture));
+  // Animated as well: the kind says it first.
+  const QList<QImage> frames = {picture, corpus::markedPicture({96, 64}, qRgb(200, 0, 0))};
+  fixtures::writeAll(f.path("e-moving.webp"), corpus::webpAnimation(frames));
+  fixtures::writeAll(f.path("f-sequence.avif"), corpus::avifSequence(frames));
   Program& p = f.start();
   const auto before = fixtures::folderContents(f.programFolder);
   const QString shown = p.state.CurrentPicturePath;
   f.rotateMode(true);
-  for (int slot = 1; slot <= 4; ++slot) f.clickThumbnail(slot);
+  for (int slot = 1; slot <= 6; ++slot) f.clickThumbnail(slot);
   EXPECT_EQ(fixtures::folderContents(f.programFolder), before);
   auto told = [](const char* name, const char* kind) {
     return Message{MessageIcon::Information, "Cannot Rotate",
@@ -219,7 +229,8 @@ TEST(RotationSafety, KindsThatAreNotWrittenAreLeftAsTheyWere) {
   EXPECT_EQ(
       f.platform.messages,
       (std::vector<Message>{told("a-phone.heic", "a HEIC"), told("b-still.avif", "an AVIF"),
-                            told("c-modern.jxl", "a JPEG XL"), told("d-web.webp", "a WebP")}));
+                            told("c-modern.jxl", "a JPEG XL"), told("d-web.webp", "a WebP"),
+                            told("e-moving.webp", "a WebP"), told("f-sequence.avif", "an AVIF")}));
   EXPECT_EQ(p.state.CurrentPicturePath, shown);
 }
 

@@ -403,6 +403,7 @@ TEST(Composer, TransparencyLiesOnTheSurroundColour) {
       {"clear.webp", corpus::webpBytes(picture)},
       {"clear.heic", corpus::heifBytes(picture, corpus::HeifCodec::Hevc)},
       {"clear.jxl", corpus::jxlBytes(picture)},
+      {"clear-sequence.avif", corpus::avifSequence({picture, picture})},
   };
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);

@@ -13,10 +13,8 @@
 #include <memory>
 
 namespace corpus {
-namespace {
 
-// The picture as a file stores it so that the orientation brings it upright: each EXIF
-// orientation is its own inverse but for the two quarter turns.
+// Each EXIF orientation is its own inverse but for the two quarter turns.
 QImage storedFor(const QImage& shown, int orientation) {
   const int inverse = orientation == 6 ? 8 : orientation == 8 ? 6 : orientation;
   const bool mirror = inverse == 2 || inverse == 3 || inverse == 7 || inverse == 8;
@@ -25,6 +23,8 @@ QImage storedFor(const QImage& shown, int orientation) {
   QImage stored = shown.mirrored(mirror, flip);
   return turn ? stored.transformed(QTransform().rotate(90)) : stored;
 }
+
+namespace {
 
 QByteArray saved(const QImage& picture, const char* format, int quality = -1) {
   QByteArray bytes;

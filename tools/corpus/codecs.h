@@ -14,6 +14,9 @@ namespace corpus {
 // A flat colour with a black corner at the top left, as every corpus picture.
 QImage markedPicture(QSize size, QRgb colour);
 
+// The picture as a file stores it so that the EXIF orientation (1 to 8) brings it upright.
+QImage storedFor(const QImage& shown, int orientation);
+
 enum class HeifCodec { Hevc, Av1 };
 
 // picture as it shows: the file stores it turned back by orientation (an EXIF value, 1 to 8),
@@ -22,6 +25,15 @@ enum class HeifCodec { Hevc, Av1 };
 QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation = 1);
 // A small real HEIC or AVIF whose image size property claims the size.
 QByteArray heifClaiming(QSize claimed, HeifCodec codec);
+
+// An AVIF sequence of the frames, each stored turned back by orientation with the turn and
+// mirroring (irot, imir) in its track that bring it upright, made by libavif's AV1 encoder at
+// a high quality; with alpha when the frames have it. Only the track, as some cameras and
+// converters write it, unless withStill: then the first frame is also the still picture
+// libavif writes beside it. Empty when the encoder is missing.
+QByteArray avifSequence(const QList<QImage>& frames, int orientation = 1, bool withStill = false);
+// A small real AVIF sequence (only the track) whose track claims the size.
+QByteArray avifSequenceClaiming(QSize claimed);
 
 // picture as it shows, stored turned back by orientation with the orientation in its header.
 // Lossless unless asked (so a test can compare pixels), or at a camera's quality.

@@ -6,6 +6,7 @@
 // picture it sees.
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QRgb>
 #include <QSize>
@@ -49,6 +50,9 @@ QByteArray gifBytes(QSize size, QRgb colour, int frames = 1);
 // A GIF of a few dozen bytes whose screen and image claim the size.
 QByteArray gifClaiming(QSize claimed);
 QByteArray pngBytes(QSize size, QRgb colour);
+// An animated PNG (APNG) of the frames, each filling the picture; the first is also the still
+// picture a reader without animation shows.
+QByteArray apngBytes(const QList<QImage>& frames);
 // A grey PNG of zero rows: a few hundred kilobytes that inflate to width x height bytes.
 QByteArray pngBomb(QSize claimed);
 

@@ -165,6 +165,19 @@ void addOtherKinds(Writer& w) {
   c = w.next();
   w.shows("jxl-named.png", jxlBytes(markedPicture(small, c)), c);
 
+  // Animations show their first frame; the second is of a colour no picture here has.
+  auto frames = [&](QRgb first) {
+    return QList<QImage>{markedPicture(small, first), markedPicture(small, qRgb(250, 8, 8))};
+  };
+  c = w.next();
+  w.shows("animated.png", apngBytes(frames(c)), c);
+  c = w.next();
+  w.shows("animated.webp", webpAnimation(frames(c)), c);
+  c = w.next();
+  w.shows("sequence.avif", avifSequence(frames(c), 6), c);
+  c = w.next();
+  w.shows("sequence-with-still.avif", avifSequence(frames(c), 1, true), c);
+
   const QImage damaged = markedPicture(QSize(640, 480), paletteColour(55));
   const std::pair<const char*, QByteArray> cut[] = {
       {"cut.heic", heifBytes(damaged, HeifCodec::Hevc)},
@@ -174,6 +187,8 @@ void addOtherKinds(Writer& w) {
       {"cut.tif", tiffBytes(damaged)},
   };
   for (const auto& [name, bytes] : cut) w.partial(name, bytes.left(bytes.size() / 2));
+  const QByteArray sequence = avifSequence({damaged, markedPicture(QSize(640, 480), 0xFA0808)});
+  w.partial("cut-sequence.avif", sequence.left(sequence.size() * 3 / 4));
   QByteArray badBox = heifBytes(damaged, HeifCodec::Hevc);
   badBox.replace(badBox.indexOf("meta") - 4, 4, QByteArray("\xFF\xFF\xFF\xF0", 4));
   w.unreadable("bad-meta-box.heic", badBox);
@@ -181,6 +196,10 @@ void addOtherKinds(Writer& w) {
 
   w.unreadable("bomb.heic", heifClaiming(QSize(19999, 12000), HeifCodec::Hevc));
   w.unreadable("bomb-budget.avif", heifClaiming(QSize(9000, 7000), HeifCodec::Av1));
+  w.unreadable("bomb-sequence.avif", avifSequenceClaiming(QSize(19999, 12000)));
+  w.unreadable("bomb-budget-sequence.avif", avifSequenceClaiming(QSize(9000, 7000)));
+  // Frames larger than the track says, which the memory was decided from.
+  w.unreadable("understated-sequence.avif", avifSequenceClaiming(QSize(32, 24)));
   w.unreadable("bomb.jxl", jxlClaiming(QSize(19999, 12000)));
   w.unreadable("bomb-budget.jxl", jxlClaiming(QSize(9000, 7000)));
   w.unreadable("bomb.webp", webpClaiming(QSize(16384, 16384)));

@@ -118,7 +118,54 @@ QByteArray zeroRows(QSize size) {
   return out;
 }
 
+// The rows of a picture as a PNG of 8-bit RGB holds them, each with filter 0, deflated.
+QByteArray rgbRows(const QImage& picture) {
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  QByteArray rows;
+  for (int y = 0; y < rgb.height(); ++y)
+    rows += '\0' + QByteArray(reinterpret_cast<const char*>(rgb.constScanLine(y)), rgb.width() * 3);
+  uLongf size = compressBound(uLong(rows.size()));
+  QByteArray out(qsizetype(size), '\0');
+  compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+            reinterpret_cast<const Bytef*>(rows.constData()), uLong(rows.size()), 9);
+  out.resize(qsizetype(size));
+  return out;
+}
+
 }  // namespace
+
+QByteArray apngBytes(const QList<QImage>& frames) {
+  const QSize size = frames.first().size();
+  QByteArray header;
+  put32be(header, quint32(size.width()));
+  put32be(header, quint32(size.height()));
+  header += QByteArray("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB, not interlaced
+  QByteArray animation;
+  put32be(animation, quint32(frames.size()));
+  put32be(animation, 0);  // played for ever
+  QByteArray out =
+      QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) + pngChunk("acTL", animation);
+  quint32 sequence = 0;
+  for (qsizetype i = 0; i < frames.size(); ++i) {
+    QByteArray control;
+    put32be(control, sequence++);
+    put32be(control, quint32(size.width()));
+    put32be(control, quint32(size.height()));
+    put32be(control, 0);                                   // x
+    put32be(control, 0);                                   // y
+    control += QByteArray("\x00\x01\x00\x0A\x00\x00", 6);  // a tenth of a second, kept, drawn over
+    out += pngChunk("fcTL", control);
+    const QByteArray rows = rgbRows(frames[i]);
+    if (i == 0) {
+      out += pngChunk("IDAT", rows);  // the first frame is the still picture
+    } else {
+      QByteArray data;
+      put32be(data, sequence++);
+      out += pngChunk("fdAT", data + rows);
+    }
+  }
+  return out + pngChunk("IEND", {});
+}
 
 QByteArray gifBytes(QSize size, QRgb colour, int frames) {
   QByteArray out = gifScreen(size, colour);
