@@ -6,7 +6,7 @@ KAVEL_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev
   libjpeg62-turbo-dev libjpeg-turbo-progs qt6-image-formats-plugins zlib1g-dev libx11-dev xvfb
-  xauth xdotool imagemagick libvips-tools clang-format hyperfine libxcb-randr0-dev
+  xauth xdotool imagemagick libvips-tools clang-format hyperfine feh libxcb-randr0-dev
   libxcb-xinerama0-dev libxcb-shm0-dev xserver-xephyr
   clang libclang-rt-14-dev desktop-file-utils dbus-daemon
   dpkg-dev lintian man-db appstream
