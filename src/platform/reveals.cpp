@@ -152,16 +152,20 @@ void checkerboardAcross(const Frame& f, double p, const RevealOrder&) {
   }
 }
 
-// Each square fills from its top; odd columns sit half a square down.
+// Each square fills from its top; odd columns sit half a square down. Rows are written in runs
+// where the even and the odd columns stay as they are.
 void checkerboardDown(const Frame& f, double p, const RevealOrder&) {
   const int side = squareSide(QSize(f.width, f.height)), fill = scaled(p, side);
+  const auto evenNew = [&](int y) { return y % side < fill; };
+  const auto oddNew = [&](int y) { return (y + side / 2) % side < fill; };
   Spans spans(f.width);
-  for (int y = 0; y < f.height; ++y) {
-    const bool even = y % side < fill, odd = (y + side / 2) % side < fill;
+  for (int y = 0, end; y < f.height; y = end) {
+    const bool even = evenNew(y), odd = oddNew(y);
+    for (end = y + 1; end < f.height && evenNew(end) == even && oddNew(end) == odd;) ++end;
     spans.clear();
     for (int col = 0; col * side < f.width; ++col)
       if ((col & 1) ? odd : even) spans.add(col * side, (col + 1) * side);
-    f.compose(y, y + 1, spans);
+    f.compose(y, end, spans);
   }
 }
 
