@@ -237,8 +237,12 @@ TEST(CommandLine, ScreenSaverWindow) {
         readCommandLine(QStringList{"kavel"} + c.args, {c.variable, c.wayland});
     EXPECT_EQ(a.exitStatus, c.exit) << what.toStdString();
     EXPECT_EQ(a.saver, c.saver) << what.toStdString();
-    if (c.exit == 2) EXPECT_EQ(a.err.count('\n'), 1) << a.err.toStdString();
-    if (c.wayland && c.exit == 2) EXPECT_TRUE(a.err.contains("X11")) << a.err.toStdString();
+    if (c.exit == 2) {
+      EXPECT_EQ(a.err.count('\n'), 1) << a.err.toStdString();
+    }
+    if (c.wayland && c.exit == 2) {
+      EXPECT_TRUE(a.err.contains("X11")) << a.err.toStdString();
+    }
   }
   // The folder after the options is the one shown.
   const CommandLineAnswer a = readCommandLine({"kavel", "--root", folder.path()});
