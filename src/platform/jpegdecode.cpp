@@ -287,9 +287,8 @@ int positionedFileOf(QIODevice& device) {
 }
 
 // The bottom part, from a decompressor of its own reading the same open file by position.
-bool decodeBottom(QIODevice& device, unsigned eighths, const Rows& rows, unsigned first) {
-  const int positioned = positionedFileOf(device);
-  if (positioned < 0) return false;
+bool decodeBottom(QIODevice& device, int positioned, unsigned eighths, const Rows& rows,
+                  unsigned first) {
   Decompressor d(device, positioned);
   return d.run([&] {
     jpeg_read_header(&d.info, TRUE);
@@ -368,15 +367,16 @@ QImage decodeJpeg(QIODevice& device, QSize atLeast, bool twoThreads, qint64 outp
     if (top.info.out_color_space == JCS_CMYK) cmykToRgb(image);
     return image;
   }
-  unsigned split = twoThreads && positionedFileOf(device) >= 0 ? splitRow(top.info, eighths)
-                                                               : top.info.output_height;
+  const int positioned = positionedFileOf(device);
+  unsigned split =
+      twoThreads && positioned >= 0 ? splitRow(top.info, eighths) : top.info.output_height;
   bool bottomDone = true;
   std::thread bottom;
   if (split < top.info.output_height) {
     try {
       bottom = std::thread([&, notWanted = DecodeCancelScope::current()] {
         const DecodeCancelScope sameWork(notWanted, false);
-        bottomDone = decodeBottom(device, eighths, rows, split);
+        bottomDone = decodeBottom(device, positioned, eighths, rows, split);
       });
     } catch (const std::system_error&) {  // no thread to be had: decode it all here
       split = top.info.output_height;
