@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/picturekind.h"
+
 struct CodecHeader {
   QSize size;              // upright, as shown
   qint64 decodeBytes = 0;  // the most memory a whole decode takes at once
@@ -43,8 +45,8 @@ struct PictureDecoder {
   qint64 (*decodeBytesAt)(const CodecHeader& header, QSize atLeast) = nullptr;
 };
 
-// The first bytes sniff looks at.
-inline constexpr int kCodecSniffBytes = 64;
+// The first bytes sniff looks at: enough to tell every kind apart.
+inline constexpr int kCodecSniffBytes = kPictureKindBytes;
 
 // The decoder of the picture starting with head: the first row of the table whose sniff takes
 // it, Qt's readers for everything else.
