@@ -41,6 +41,9 @@ QStringList foldersWrittenTo(const Paths& paths, const QString& programFolder,
 void removeLeftovers(const Paths& paths, const QString& programFolder, const QString& pictureFolder,
                      const QDateTime& startedAt) {
   const QDateTime before = startedAt.addSecs(-kQuietSeconds);
+  const QString users = pictureFolder.isEmpty() ? QString() : cleanPath(pictureFolder);
   for (const QString& folder : foldersWrittenTo(paths, programFolder, pictureFolder))
-    removeLeftoverTemporaries(folder, before);
+    removeLeftoverTemporaries(
+        folder, before,
+        folder == users ? FolderHandle::Links::Followed : FolderHandle::Links::Refused);
 }

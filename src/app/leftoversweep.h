@@ -18,6 +18,7 @@ QStringList foldersWrittenTo(const Paths& paths, const QString& programFolder,
                              const QString& pictureFolder);
 
 // Removes, from each of those folders, the temporaries last changed well before startedAt:
-// those of a write another running copy of the program is making are left alone.
+// those of a write another running copy of the program is making are left alone. Only names
+// the whole-file writer gives its temporaries go (wholefile.h), never a file of the user's.
 void removeLeftovers(const Paths& paths, const QString& programFolder, const QString& pictureFolder,
                      const QDateTime& startedAt);

@@ -7,6 +7,7 @@
 
 #include "platform/filenames.h"
 #include "platform/log.h"
+#include "platform/ownfolders.h"
 #include "platform/wholefile.h"
 
 namespace {
@@ -17,9 +18,12 @@ qint64 changedMs(const struct stat& info) {
 
 }  // namespace
 
-int removeLeftoverTemporaries(const QString& folder, const QDateTime& before) {
+int removeLeftoverTemporaries(const QString& folder, const QDateTime& before,
+                              FolderHandle::Links links) {
   if (folder.isEmpty()) return 0;
-  const int fd = ::open(encodedPath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const FolderHandle handle(encodedPath(folder), links);
+  if (!handle.isOpen()) return 0;
+  const int fd = ::dup(handle.fd());  // the listing's own, closed with it
   if (fd < 0) return 0;
   DIR* dir = ::fdopendir(fd);
   if (!dir) {

@@ -11,7 +11,9 @@
 #include "platform/bmpwriter.h"
 #include "platform/filelist.h"
 #include "platform/filenames.h"
+#include "platform/filesystem.h"
 #include "platform/log.h"
+#include "platform/ownfolders.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ bool thumbnailPlaceFree(const QString& path) {
 
 bool deleteMarkedThumbnail(const QString& path) {
   if (!isMarkedThumbnail(path)) return false;
-  if (::unlink(encodedPath(path).constData()) == 0 || errno == ENOENT) return true;
+  if (removeOwnFile(path) || !nameTaken(path)) return true;
   qCWarning(lcKavel) << "cannot delete" << displayPath(path);
   return false;
 }
@@ -89,8 +91,10 @@ bool stampThumbnail(const QString& path, qint64 pictureModifiedNs) {
   const timespec times[2] = {
       {0, UTIME_OMIT},
       {time_t(pictureModifiedNs / 1'000'000'000), long(pictureModifiedNs % 1'000'000'000)}};
-  if (pictureModifiedNs < 0 ||
-      ::utimensat(AT_FDCWD, encodedPath(path).constData(), times, AT_SYMLINK_NOFOLLOW) != 0) {
+  const QByteArray native = encodedPath(path);
+  const FolderHandle folder(folderPart(native), FolderHandle::Links::Refused);
+  if (pictureModifiedNs < 0 || !folder.isOpen() ||
+      ::utimensat(folder.fd(), namePart(native).constData(), times, AT_SYMLINK_NOFOLLOW) != 0) {
     qCWarning(lcKavel) << "cannot stamp the thumbnail" << displayPath(path);
     return false;
   }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,6 +15,7 @@
 
 #include "platform/filenames.h"
 #include "platform/log.h"
+#include "platform/ownfolders.h"
 #include "platform/regularfile.h"
 
 namespace {
@@ -35,110 +37,97 @@ QByteArray resolvedTarget(const QByteArray& target) {
   return ::realpath(target.constData(), resolved) ? QByteArray(resolved) : target;
 }
 
-// The random part of a temporary's name: a 64-bit number in lower-case base 36, padded with
-// zeros to its longest ("3w5e11264sgsf" is 2^64 - 1).
-constexpr int kSuffixBase = 36;
-constexpr qsizetype kSuffixLength = 13;
-// Earlier runs wrote the number unpadded. One write in 180,000 then had fewer than ten digits,
-// so rare that so short a suffix is more likely someone else's name than ours: left alone.
-constexpr qsizetype kShortestUnpadded = 10;
+// The mark every temporary of ours carries, and its number: 64 random bits in lower-case
+// base 36, padded with zeros to its longest ("3w5e11264sgsf" is 2^64 - 1).
+constexpr char kTemporaryMark[] = ".kavel-tmp-";
+constexpr qsizetype kMarkLength = sizeof(kTemporaryMark) - 1;
+constexpr int kNumberBase = 36;
+constexpr qsizetype kNumberLength = 13;
 
-// A name for the new file beside target: hidden (listings leave it out) and not guessable, so
-// that nobody can put a link there first.
-QByteArray temporaryName(const QByteArray& target) {
+bool isNumberDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+}
+
+// A new file beside the file `name` in the open folder, open for writing. It is made here and
+// now (O_EXCL), under a name nobody can guess, and a link put at its name meanwhile is never
+// followed (O_NOFOLLOW): nothing but this new file is written, whatever the folder holds.
+int createTemporary(int folder, const QByteArray& name, QByteArray& temporary) {
   static thread_local std::mt19937_64 random{std::random_device{}()};
-  const qsizetype slash = target.lastIndexOf('/');
-  return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' +
-         QByteArray::number(quint64(random()), kSuffixBase).rightJustified(kSuffixLength, '0');
-}
-
-bool isSuffix(QByteArrayView suffix) {
-  if (suffix.size() < kShortestUnpadded || suffix.size() > kSuffixLength) return false;
-  if (suffix.front() == '0' && suffix.size() < kSuffixLength) return false;  // padded in full
-  for (const char c : suffix)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
-  bool fits = false;
-  suffix.toULongLong(&fits, kSuffixBase);
-  return fits;
-}
-
-// A new file beside target, open for writing. It is made here and now (O_EXCL), and a link
-// put at its name meanwhile is never followed (O_NOFOLLOW): nothing but this new file is
-// written, whatever the folder holds.
-int createTemporary(const QByteArray& target, QByteArray& temporary) {
   constexpr int kTries = 16;
   for (int i = 0; i < kTries; ++i) {
-    temporary = temporaryName(target);
-    const int fd = ::open(temporary.constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    temporary = wholeFileTemporaryName(name, random());
+    const int fd = ::openat(folder, temporary.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
-// The old file's permissions for the new one; a new file may be read by all. A link at the
-// name is not ours to copy from: its target's permissions say nothing about our file.
-void takePermissions(int fd, const QByteArray& target) {
-  struct stat info {};
-  const bool regular = ::lstat(target.constData(), &info) == 0 && S_ISREG(info.st_mode);
-  ::fchmod(fd, regular ? info.st_mode & 07777 : 0644);
+// The old file's permissions and owner for the new one; a new file may be read by all. A link
+// at the name is not ours to copy from: its target's attributes say nothing about our file.
+// Ownership passes only where we may give it (we run as root, or only the group changes to
+// one of ours); otherwise ours stays.
+void takeAttributes(int fd, int folder, const QByteArray& name, const WholeFileRules& rules) {
+  struct stat itself {};
+  struct stat followed {};
+  bool found = false;
+  if (rules.attributesOf.isEmpty()) {
+    found = ::fstatat(folder, name.constData(), &itself, AT_SYMLINK_NOFOLLOW) == 0;
+    followed = itself;
+  } else {
+    const QByteArray like = encodedPath(rules.attributesOf);
+    found = ::lstat(like.constData(), &itself) == 0;
+    if (::stat(like.constData(), &followed) != 0) followed = {};
+  }
+  ::fchmod(fd, found && S_ISREG(itself.st_mode) ? itself.st_mode & 07777 : 0644);
+  if (!S_ISREG(followed.st_mode)) return;
+  if (::fchown(fd, followed.st_uid, followed.st_gid) != 0 &&
+      ::fchown(fd, uid_t(-1), followed.st_gid) != 0)
+    qCDebug(lcKavel) << "keeping our own owner on a new file";
 }
 
 // Runs write into the open descriptor; the buffered writes of QFile are flushed and every
-// result checked, so a write that failed for lack of space is never missed.
+// result checked, so a write that failed for lack of space is never missed. The reason is the
+// system's own (errno), kept from the call that failed.
 bool fill(int fd, const ContentWriter& write, QString& reason) {
   QFile file;
   if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
     reason = file.errorString();
     return false;
   }
+  errno = 0;
   const bool written = write(file) && file.flush() && file.error() == QFileDevice::NoError;
-  if (!written) reason = file.errorString();
+  const int error = errno;
+  if (!written)
+    reason = file.error() != QFileDevice::NoError ? file.errorString()
+             : error != 0                         ? QString::fromLocal8Bit(std::strerror(error))
+                                                  : QStringLiteral("the content was not written");
   return written;
 }
 
-// Ownership passes only where we may give it (we run as root, or only the group changes to
-// one of ours); otherwise ours stays, as the permissions do.
-void takeOwner(int fd, const QByteArray& like) {
-  struct stat info {};
-  if (::stat(like.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return;
-  if (::fchown(fd, info.st_uid, info.st_gid) != 0 && ::fchown(fd, uid_t(-1), info.st_gid) != 0)
-    qCDebug(lcKavel) << "keeping our own owner on a copy of" << displayPath(decodedFileName(like));
-}
-
-QByteArray folderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  if (slash < 0) return ".";
-  return slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
 // A rename or a removal is only durable once the folder that lists the name is on disk.
-void syncFolderOf(const QByteArray& path) {
-  const int fd = ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  if (::fsync(fd) != 0)
-    qCDebug(lcKavel) << "cannot sync the folder of" << displayPath(decodedFileName(path));
-  ::close(fd);
+void syncFolder(int folder) {
+  if (::fsync(folder) != 0) qCDebug(lcKavel) << "cannot sync a folder:" << std::strerror(errno);
 }
 
-// Gives the complete file the name target only if no file has it, in one step: a check made
-// before would leave the whole writing time for another file to appear and be replaced.
-WholeFileOutcome renameWithoutReplacing(const QByteArray& from, const QByteArray& to,
+// Gives the complete file the name only if no file has it, in one step: a check made before
+// would leave the whole writing time for another file to appear and be replaced.
+WholeFileOutcome renameWithoutReplacing(int folder, const QByteArray& from, const QByteArray& to,
                                         QString& reason) {
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+  if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
     return WholeFileOutcome::Written;
   bool named = false;
   // A file system without that rename: a second name cannot replace a file either.
   if (errno == EINVAL || errno == ENOSYS) {
-    named = ::link(from.constData(), to.constData()) == 0;
-    if (named) ::unlink(from.constData());
+    named = ::linkat(folder, from.constData(), folder, to.constData(), 0) == 0;
+    if (named) ::unlinkat(folder, from.constData(), 0);
     // Nor hard links (some FUSE file systems): only a check just before is left.
     if (!named && (errno == EPERM || errno == EOPNOTSUPP)) {
       struct stat info {};
-      if (::lstat(to.constData(), &info) == 0)
+      if (::fstatat(folder, to.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
         errno = EEXIST;
       else
-        named = ::rename(from.constData(), to.constData()) == 0;
+        named = ::renameat(folder, from.constData(), folder, to.constData()) == 0;
     }
   }
   if (named) return WholeFileOutcome::Written;
@@ -147,15 +136,47 @@ WholeFileOutcome renameWithoutReplacing(const QByteArray& from, const QByteArray
   return WholeFileOutcome::WriteFailed;
 }
 
+// Writes the content under a new temporary name in the open folder; whether it is all there
+// (and, when durable, on disk). A temporary that is not whole is removed.
+WholeFileOutcome writeTemporary(int folder, const QByteArray& name, const ContentWriter& write,
+                                const WholeFileRules& rules, WriteMode mode, QByteArray& temporary,
+                                QString& reason) {
+  const int fd = createTemporary(folder, name, temporary);
+  if (fd < 0) {
+    reason = systemError();
+    return WholeFileOutcome::CannotCreate;
+  }
+  takeAttributes(fd, folder, name, rules);
+  bool whole = fill(fd, write, reason);
+  // On disk before it takes the old file's place, so a crash leaves one or the other.
+  if (whole && mode == WriteMode::Durable && ::fsync(fd) != 0)
+    whole = false, reason = systemError();
+  if (::close(fd) != 0 && whole) whole = false, reason = systemError();
+  if (whole) return WholeFileOutcome::Written;
+  ::unlinkat(folder, temporary.constData(), 0);
+  return WholeFileOutcome::WriteFailed;
+}
+
 }  // namespace
 
+QByteArray wholeFileTemporaryName(QByteArrayView fileName, quint64 number) {
+  constexpr qsizetype kLongestPart = kLongestFileName - 1 - kMarkLength - kNumberLength;
+  qsizetype length = std::min(fileName.size(), kLongestPart);
+  // Cut between two characters: never inside one written in several bytes.
+  if (length < fileName.size())
+    while (length > 0 && (uchar(fileName[length]) & 0xC0) == 0x80) --length;
+  return '.' + fileName.first(length).toByteArray() + kTemporaryMark +
+         QByteArray::number(number, kNumberBase).rightJustified(kNumberLength, '0');
+}
+
 bool isWholeFileTemporary(QByteArrayView name) {
-  if (!name.startsWith('.')) return false;
-  const qsizetype dot = name.lastIndexOf('.');
-  if (dot < 2) return false;  // no name between the dots
-  const QByteArrayView target = name.sliced(1, dot - 1);
-  return !target.isEmpty() && target != "." && target != ".." && !target.contains('/') &&
-         isSuffix(name.sliced(dot + 1));
+  constexpr qsizetype kTail = kMarkLength + kNumberLength;
+  if (name.size() < 2 + kTail || name.size() > kLongestFileName || name.front() != '.')
+    return false;
+  const QByteArrayView tail = name.last(kTail);
+  if (!tail.startsWith(kTemporaryMark)) return false;
+  const QByteArrayView number = tail.sliced(kMarkLength);
+  return std::all_of(number.begin(), number.end(), isNumberDigit);
 }
 
 bool writeAll(QIODevice& device, QByteArrayView bytes) {
@@ -173,44 +194,47 @@ WholeFileOutcome writeWholeFile(const QString& path, const ContentWriter& write,
   // only a turned picture that is a link is written where the link points.
   const QByteArray named = encodedPath(path);
   const QByteArray target = rules.throughLink ? resolvedTarget(named) : named;
+  const QByteArray name = namePart(target);
+  const FolderHandle folder(folderPart(target), rules.usersFolder ? FolderHandle::Links::Followed
+                                                                  : FolderHandle::Links::Refused);
+  if (!folder.isOpen() || name.isEmpty()) {
+    // A folder of ours that is a link was logged when first met, and is no failure to repeat.
+    if (!folder.isLink())
+      failed("writing", path, name.isEmpty() ? QStringLiteral("no file name") : folder.failure());
+    return WholeFileOutcome::CannotCreate;
+  }
   struct stat existing {};
-  if (::lstat(target.constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+  if (::fstatat(folder.fd(), name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISDIR(existing.st_mode)) {
     failed("writing", path, "a folder has that name");
     return WholeFileOutcome::CannotCreate;
   }
   QByteArray temporary;
-  const int fd = createTemporary(target, temporary);
-  if (fd < 0) {
-    failed("writing", path, systemError());
-    return WholeFileOutcome::CannotCreate;
-  }
-  const QByteArray like = rules.attributesOf.isEmpty() ? target : encodedPath(rules.attributesOf);
-  takePermissions(fd, like);
-  takeOwner(fd, like);
   QString reason;
-  bool whole = fill(fd, write, reason);
-  // On disk before it takes the old file's place, so a crash leaves one or the other.
-  if (whole && mode == WriteMode::Durable && ::fsync(fd) != 0)
-    whole = false, reason = systemError();
-  if (::close(fd) != 0 && whole) whole = false, reason = systemError();
-  WholeFileOutcome outcome = whole ? WholeFileOutcome::Written : WholeFileOutcome::WriteFailed;
-  if (whole && rules.mustBeNew)
-    outcome = renameWithoutReplacing(temporary, target, reason);
-  else if (whole && ::rename(temporary.constData(), target.constData()) != 0)
-    outcome = WholeFileOutcome::WriteFailed, reason = systemError();
-  if (outcome != WholeFileOutcome::Written) {
-    ::unlink(temporary.constData());
-    if (outcome == WholeFileOutcome::WriteFailed) failed("writing", path, reason);
-    return outcome;
+  WholeFileOutcome outcome =
+      writeTemporary(folder.fd(), name, write, rules, mode, temporary, reason);
+  if (outcome == WholeFileOutcome::Written) {
+    if (rules.mustBeNew)
+      outcome = renameWithoutReplacing(folder.fd(), temporary, name, reason);
+    else if (::renameat(folder.fd(), temporary.constData(), folder.fd(), name.constData()) != 0)
+      outcome = WholeFileOutcome::WriteFailed, reason = systemError();
+    if (outcome != WholeFileOutcome::Written) ::unlinkat(folder.fd(), temporary.constData(), 0);
   }
-  if (mode == WriteMode::Durable) syncFolderOf(target);
+  if (outcome == WholeFileOutcome::Written) {
+    if (mode == WriteMode::Durable) syncFolder(folder.fd());
+  } else if (outcome != WholeFileOutcome::NameTaken) {
+    failed("writing", path, reason);
+  }
   return outcome;
 }
 
 bool removeFileDurably(const QString& path) {
-  const QByteArray name = encodedPath(path);
-  if (::unlink(name.constData()) != 0) return failed("removing", path, systemError());
-  syncFolderOf(name);
+  const QByteArray native = encodedPath(path);
+  const FolderHandle folder(folderPart(native), FolderHandle::Links::Followed);
+  if (!folder.isOpen()) return failed("removing", path, folder.failure());
+  if (::unlinkat(folder.fd(), namePart(native).constData(), 0) != 0)
+    return failed("removing", path, systemError());
+  syncFolder(folder.fd());
   return true;
 }
 

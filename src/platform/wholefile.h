@@ -6,7 +6,8 @@
 //
 // The folders written are the program's own, but a user (or anyone who can write there) may
 // have put a link at a name: the new file replaces the link itself, and nothing is ever
-// written through it to the file it names.
+// written through it to the file it names. Nor through a link in the place of the folder
+// itself (ownfolders.h): the file is then not written.
 
 #include <QByteArrayView>
 #include <QIODevice>
@@ -43,6 +44,9 @@ struct WholeFileRules {
   // A link at the name is written through, to the file it names (a picture the user linked),
   // instead of being replaced by the new file.
   bool throughLink = false;
+  // The folder is the user's (a picture's), and a link to it is followed; otherwise it is one
+  // of the program's own, and a link in its place is not.
+  bool usersFolder = false;
 };
 
 // The one writer behind writeWhole: after the final rename of a durable file, the folder is
@@ -50,9 +54,17 @@ struct WholeFileRules {
 WholeFileOutcome writeWholeFile(const QString& path, const ContentWriter& write,
                                 const WholeFileRules& rules, WriteMode mode = WriteMode::Durable);
 
-// Whether a file name (its bytes) has exactly the form of the temporaries writeWholeFile makes
-// beside a file: a dot, the file's name, a dot and the random suffix. Only a write cut short
-// (a crash, a power cut) leaves one behind.
+// The name of the temporary writeWholeFile makes beside the file of that name (bytes): a dot,
+// the file's name, the program's mark ".kavel-tmp-" and a number, in 13 digits of lower-case
+// base 36. So that it fits in the 255 bytes a name may have, a long name is cut (between two
+// characters) in the temporary's name, never in the file's.
+QByteArray wholeFileTemporaryName(QByteArrayView fileName, quint64 number);
+inline constexpr qsizetype kLongestFileName = 255;
+
+// Whether a file name (its bytes) is one of those temporaries: hidden, and ending in the mark
+// and the 13 digits. Only a write cut short (a crash, a power cut) leaves one behind. Names
+// that earlier versions gave their temporaries (without the mark) are not taken for ours:
+// they are too like names the user's own programs give.
 bool isWholeFileTemporary(QByteArrayView name);
 
 // Removes the file at path (its byte name), the removal synced to disk with its folder.

@@ -26,8 +26,9 @@ namespace {
 
 constexpr int kUntouchedQuality = 100;
 
+// A picture's folder is the user's: a link to it is followed.
 WholeFileRules replacing(const QString& path) {
-  return {path, false, true};
+  return {path, false, true, true};
 }
 
 TurnOutcome outcomeOf(WholeFileOutcome written) {
@@ -148,7 +149,7 @@ TurnResult turnIntoJpeg(const TurnRequest& request, qint64 budget, TurnResult re
   result.outcome = outcomeOf(writeWholeFile(
       jpegPath,
       [&](QIODevice& out) { return writeJpeg(out, picture, settings, turnOf(request), {}); },
-      WholeFileRules{request.path, !sameName, true}));
+      WholeFileRules{request.path, !sameName, true, true}));
   if (result.outcome == TurnOutcome::Turned && !sameName) removeFileDurably(request.path);
   return result;
 }

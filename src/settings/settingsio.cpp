@@ -9,6 +9,7 @@
 #include "platform/filelist.h"
 #include "platform/filenames.h"
 #include "platform/log.h"
+#include "platform/ownfolders.h"
 #include "platform/regularfile.h"
 #include "platform/wholefile.h"
 #include "settings/settingsnames.h"
@@ -59,12 +60,7 @@ bool createFlagFile(const QString& path) {
 }
 
 bool removeFile(const QString& path) {
-  if (path.isEmpty()) return false;
-  const QByteArray native = encodedPath(path);
-  struct stat info {};
-  if (::lstat(native.constData(), &info) != 0) return false;
-  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return false;  // never a folder
-  return ::unlink(native.constData()) == 0;
+  return removeOwnFile(path);
 }
 
 void deleteListedFiles(const QString& folder) {

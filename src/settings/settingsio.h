@@ -25,6 +25,7 @@ bool copySettingsFile(const QString& source, const QString& target);
 // A flag file counts when a regular file of that name can be opened for reading.
 bool flagFilePresent(const QString& path);
 bool createFlagFile(const QString& path);
+// Removes a file (or a link) from a folder of the program's (ownfolders.h), never a folder.
 bool removeFile(const QString& path);
 
 // These act on the settings files of a folder only (settingsnames.h): whatever else the folder

@@ -6,13 +6,16 @@
 #include "platform/filestamp.h"
 #include "platform/filesystem.h"
 #include "platform/log.h"
+#include "platform/ownfolders.h"
 #include "platform/thumbnailmark.h"
 #include "platform/wholefile.h"
 #include "thumbnails/cachenames.h"
 
 bool ThumbnailCache::open() {
-  usable_ = !folder_.isEmpty() && makeFolders(folder_) && isWritableFolder(folder_);
-  if (!usable_) qCWarning(lcKavel) << "no thumbnail cache at" << displayPath(folder_);
+  // A link in the cache's place leads to a folder not of ours: no thumbnail is kept there.
+  const bool linked = !folder_.isEmpty() && ownFolderIsLink(folder_);  // logged there
+  usable_ = !folder_.isEmpty() && !linked && makeFolders(folder_) && isWritableFolder(folder_);
+  if (!usable_ && !linked) qCWarning(lcKavel) << "no thumbnail cache at" << displayPath(folder_);
   refresh();
   return usable_;
 }

@@ -14,6 +14,7 @@
 #include "slide/slide.h"
 #include "support/enumnames.h"
 #include "support/fixtures.h"
+#include "support/kavellines.h"
 #include "thumbnails/thumbnailindex.h"
 
 using fixtures::ProgramFixture;
@@ -134,4 +135,49 @@ TEST(HostileFolders, LinksWhereTheProgramWritesNeverLeadItsWritesElsewhere) {
   for (const QString& name : {names[0], names[5], names[6], names[11]})
     EXPECT_FALSE(isLink(name)) << name.toStdString();
   EXPECT_TRUE(isLink(names[4]));
+}
+
+// A link may stand in the place of a folder of the program's own, leading to a folder of the
+// user's: whatever the run does (a start, thumbnails, a changed setting, storing the global
+// defaults, each exit choice), nothing there is written, replaced or removed, and each such
+// folder is logged once. The run goes on with its settings in memory and no thumbnail cache.
+TEST(HostileFolders, LinksInThePlaceOfOurFoldersAreNeverWrittenThrough) {
+  for (const char* option : {"leave", "restore previous", "clear"}) {
+    SCOPED_TRACE(option);
+    ProgramFixture f;
+    const Paths paths(f.dataHome);
+    QDir().mkpath(paths.dataFolder());
+    fixtures::savePicture(f.programFolder, "a.jpg", {320, 240}, Qt::red);
+    fixtures::savePicture(f.programFolder, "b.jpg", {320, 240}, Qt::blue);
+    const QStringList ours = {f.programFolder + "/settings", f.programFolder + "/backup",
+                              f.programFolder + "/thumbnails", paths.defaultSettings()};
+    QList<QMap<QString, QByteArray>> before;
+    for (int i = 0; i < ours.size(); ++i) {
+      const QString users = f.root.path() + QString("/users%1").arg(i);
+      QDir().mkpath(users);
+      fixtures::writeAll(users + "/timing.txt", "the user's own timing");
+      fixtures::writeAll(users + "/nostretch.txt", "the user's own notes");
+      fixtures::writeAll(users + "/a.jpg", corpus::jpegBytes({64, 48}, qRgb(0, 255, 0), false));
+      ASSERT_EQ(::symlink(QFile::encodeName(users), QFile::encodeName(ours[i])), 0);
+      before << contents(users);
+    }
+    KavelLines log;
+    {
+      Program& p = start(f);
+      p.slide->StepPicture();
+      p.state.SlideSeconds = 9;
+      p.files->WriteTimingFile();
+      EXPECT_EQ(p.state.SlideSeconds, 9) << "kept for the run";
+      p.store->SetAsGlobalDefault();
+      p.state.ExitOption = exitNamed(option);
+      p.exit->ExitProgram();
+    }
+    for (int i = 0; i < ours.size(); ++i) {
+      EXPECT_EQ(contents(f.root.path() + QString("/users%1").arg(i)), before[i])
+          << ours[i].toStdString();
+      EXPECT_TRUE(isLink(ours[i]));
+    }
+    EXPECT_EQ(log.containing("a link stands in the place of the folder").size(), ours.size())
+        << log.lines().join('\n').toStdString();
+  }
 }

@@ -9,6 +9,7 @@
 #include "core/colourvalue.h"
 #include "input/focusform.h"
 #include "platform/designscale.h"
+#include "platform/wholefile.h"
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
@@ -173,8 +174,9 @@ TEST(StartUp, ProgramFolderLosesAtMostTwoTrailingSeparators) {
 }
 
 // A start removes the temporaries of writes an earlier run was ended in the middle of, from
-// every folder the program writes into; the user's files, hidden ones too, stay, and so does
-// a temporary another running copy may still be writing.
+// every folder the program writes into; the user's files, hidden ones too (an epoch-stamped
+// backup, a dated database), stay, and so does a temporary another running copy may still be
+// writing.
 TEST(StartUp, RemovesLeftoverTemporariesOfEarlierRuns) {
   ProgramFixture f;
   savePicture(f.programFolder, "a.jpg", {64, 48}, Qt::blue);
@@ -192,14 +194,18 @@ TEST(StartUp, RemovesLeftoverTemporariesOfEarlierRuns) {
   const QStringList others = {f.programFolder + "/thumbnails-old", elsewhere};
   const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
   const QDateTime justNow = QDateTime::currentDateTimeUtc().addSecs(-10);
+  const QString leftover = QString::fromUtf8(wholeFileTemporaryName("timing.txt", 1234));
+  const QString busy = QString::fromUtf8(wholeFileTemporaryName("busy.bmp", 5678));
+  const QStringList users = {".mine", ".trip.1700000000", ".album.db.2024061512",
+                             ".timing.txt.00k2j4h5g6f7d"};
   for (const QString& folder : written + others) {
     QDir().mkpath(folder);
-    for (const char* name : {".timing.txt.00k2j4h5g6f7d", ".mine", ".a.jpg.Ab12Cd"}) {
+    for (const QString& name : users + QStringList{leftover}) {
       fixtures::writeAll(folder + "/" + name, "x");
       ASSERT_TRUE(fixtures::setChangedTime(folder + "/" + name, hourAgo));
     }
-    fixtures::writeAll(folder + "/.busy.bmp.1a2b3c4d5e6f7", "x");
-    ASSERT_TRUE(fixtures::setChangedTime(folder + "/.busy.bmp.1a2b3c4d5e6f7", justNow));
+    fixtures::writeAll(folder + "/" + busy, "x");
+    ASSERT_TRUE(fixtures::setChangedTime(folder + "/" + busy, justNow));
   }
   Program& p = f.make();
   p.startup->LoadMainWindow();
@@ -208,10 +214,9 @@ TEST(StartUp, RemovesLeftoverTemporariesOfEarlierRuns) {
     SCOPED_TRACE(folder.toStdString());
     const QStringList hidden = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     const bool swept = written.contains(folder);
-    EXPECT_EQ(hidden.contains(".timing.txt.00k2j4h5g6f7d"), !swept);
-    EXPECT_TRUE(hidden.contains(".mine"));
-    EXPECT_TRUE(hidden.contains(".a.jpg.Ab12Cd"));
-    EXPECT_TRUE(hidden.contains(".busy.bmp.1a2b3c4d5e6f7"));
+    EXPECT_EQ(hidden.contains(leftover), !swept);
+    for (const QString& name : users) EXPECT_TRUE(hidden.contains(name)) << name.toStdString();
+    EXPECT_TRUE(hidden.contains(busy));
   }
 }
 

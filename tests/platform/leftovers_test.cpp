@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include "platform/wholefile.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -22,38 +23,50 @@ QStringList namesIn(const QString& folder) {
 
 }  // namespace
 
+// Ours are the names the whole-file writer gives (wholefile.h); a user's hidden files named
+// much like them (an epoch stamp, a date, an earlier version's temporary) stay.
 TEST(Leftovers, OnlyOurOldTemporariesGo) {
   fixtures::ScratchDir dir;
   const QString f = dir.path();
   const QDateTime start = QDateTime::currentDateTimeUtc();
   const QDateTime hourAgo = start.addSecs(-3600);
-  const QStringList oldOurs = {".timing.txt.3w5e11264sgsf", ".pic.jpg.00k2j4h5g6f7d",
-                               ".pic.jpg.1a2b3c4d5e"};
-  const QStringList oldOthers = {".hidden", "timing.txt",      ".timing.txt.",
-                                 ".a.b.c",  ".pic.jpg.Ab12Cd", "pic.jpg.1a2b3c4d5e"};
+  auto ours = [](const QByteArray& name, quint64 n) {
+    return QString::fromUtf8(wholeFileTemporaryName(name, n));
+  };
+  const QStringList oldOurs = {ours("timing.txt", 1), ours("pic.jpg", ~0ull),
+                               ours(QByteArray(250, 'n'), 77)};
+  const QStringList oldOthers = {".hidden",
+                                 "timing.txt",
+                                 ".trip.1700000000",
+                                 ".album.db.2024061512",
+                                 ".timing.txt.3w5e11264sgsf",
+                                 ".a.b.c",
+                                 "pic.jpg.kavel-tmp-0000000000001"};
   for (const QString& name : oldOurs + oldOthers) {
     fixtures::writeAll(f + "/" + name, "x");
     age(f + "/" + name, hourAgo);
   }
-  fixtures::writeAll(f + "/.now.txt.1a2b3c4d5e6f7", "being written");  // ours, from this run
+  const QString now = ours("now.txt", 5);
+  fixtures::writeAll(f + "/" + now, "being written");  // ours, from this run
   // Named as ours, but not regular files: a link (to an old file of the user), a folder
   // holding one of ours, and a FIFO.
-  ASSERT_EQ(::symlink("timing.txt", QFile::encodeName(f + "/.link.txt.1a2b3c4d5e6f7").constData()),
-            0);
-  age(f + "/.link.txt.1a2b3c4d5e6f7", hourAgo);
-  QDir(f).mkdir(".sub.1a2b3c4d5e6f7");
-  fixtures::writeAll(f + "/.sub.1a2b3c4d5e6f7/.deep.txt.1a2b3c4d5e6f7", "x");
-  age(f + "/.sub.1a2b3c4d5e6f7/.deep.txt.1a2b3c4d5e6f7", hourAgo);
-  age(f + "/.sub.1a2b3c4d5e6f7", hourAgo);
-  ASSERT_EQ(::mkfifo(QFile::encodeName(f + "/.fifo.1a2b3c4d5e6f7").constData(), 0600), 0);
-  age(f + "/.fifo.1a2b3c4d5e6f7", hourAgo);
+  const QString link = ours("link.txt", 6), sub = ours("sub", 7), deep = ours("deep.txt", 8),
+                fifo = ours("fifo", 9);
+  ASSERT_EQ(::symlink("timing.txt", QFile::encodeName(f + "/" + link).constData()), 0);
+  age(f + "/" + link, hourAgo);
+  QDir(f).mkdir(sub);
+  fixtures::writeAll(f + "/" + sub + "/" + deep, "x");
+  age(f + "/" + sub + "/" + deep, hourAgo);
+  age(f + "/" + sub, hourAgo);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(f + "/" + fifo).constData(), 0600), 0);
+  age(f + "/" + fifo, hourAgo);
   const QStringList before = namesIn(f);
 
   EXPECT_EQ(removeLeftoverTemporaries(f, start), int(oldOurs.size()));
   QStringList expected = before;
   for (const QString& name : oldOurs) expected.removeAll(name);
   EXPECT_EQ(namesIn(f), expected);
-  EXPECT_EQ(namesIn(f + "/.sub.1a2b3c4d5e6f7"), QStringList{".deep.txt.1a2b3c4d5e6f7"});
+  EXPECT_EQ(namesIn(f + "/" + sub), QStringList{deep});
   EXPECT_EQ(fixtures::readAll(f + "/timing.txt"), "x") << "the link's target stays";
 
   EXPECT_EQ(removeLeftoverTemporaries(f, start), 0) << "a second sweep finds nothing";
