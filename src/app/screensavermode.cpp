@@ -15,6 +15,9 @@
 
 int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const Paths& paths,
                        const OpenRequest& opened) {
+  // Caught from the start: a screen saver may end us at any time, and we end at once, however
+  // busy the show is.
+  endProcessOnStopSignals();
   // The window first: without it there is nothing to start.
   QString error;
   const std::unique_ptr<ForeignWindow> window = ForeignWindow::open(target.window, &error);
@@ -26,8 +29,6 @@ int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const 
   // over the connection above, so Qt needs no window system at all.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  StopSignals stop;  // caught from here on: a screen saver may end us at any time
-  QObject::connect(&stop, &StopSignals::received, &app, [] { QCoreApplication::exit(0); });
   // The program's own folder is only read from: an installed program's may not exist yet.
   const QString programFolder = programFolderFor(programFileFolder(), paths);
   ShowSettings settings = readShowSettings(paths, programFolder);

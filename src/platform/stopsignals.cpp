@@ -5,11 +5,15 @@
 
 #include <cerrno>
 #include <csignal>
+#include <system_error>
+#include <thread>
+
+#include "platform/log.h"
+#include "platform/processend.h"
 
 namespace {
 
-// One pipe for the process: a signal may come at any time, so its ends never change while a
-// StopSignals lives.
+// One pipe for the process, made once: a signal may come at any time.
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int signal) {
@@ -27,27 +31,34 @@ void handle(int signal, void (*handler)(int)) {
   ::sigaction(signal, &action, nullptr);
 }
 
+// The watcher's whole life: a blocking read, then the end.
+void endOnFirstSignal() {
+  unsigned char signal = 0;
+  ssize_t got = 0;
+  do {
+    got = ::read(signalPipe[0], &signal, 1);
+  } while (got < 0 && errno == EINTR);
+  if (got != 1) return;  // cannot happen while the write end is open: nothing to act on
+  qCDebug(lcKavel) << "ending on signal" << signal;
+  endProcessAfterWrites(0);
+}
+
 }  // namespace
 
-StopSignals::StopSignals() {
-  if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-  connect(notifier_.get(), &QSocketNotifier::activated, this, &StopSignals::readSignal);
+bool endProcessOnStopSignals() {
+  if (signalPipe[0] >= 0) return true;
+  if (::pipe2(signalPipe, O_CLOEXEC) != 0) return false;
+  // The handler never waits, whatever happens to the reader.
+  ::fcntl(signalPipe[1], F_SETFL, ::fcntl(signalPipe[1], F_GETFL) | O_NONBLOCK);
+  try {
+    std::thread(endOnFirstSignal).detach();
+  } catch (const std::system_error&) {
+    ::close(signalPipe[0]);
+    ::close(signalPipe[1]);
+    signalPipe[0] = signalPipe[1] = -1;
+    return false;
+  }
   handle(SIGTERM, onSignal);
   handle(SIGINT, onSignal);
-}
-
-StopSignals::~StopSignals() {
-  if (!notifier_) return;
-  handle(SIGTERM, SIG_DFL);
-  handle(SIGINT, SIG_DFL);
-  notifier_.reset();
-  ::close(signalPipe[0]);
-  ::close(signalPipe[1]);
-  signalPipe[0] = signalPipe[1] = -1;
-}
-
-void StopSignals::readSignal() {
-  unsigned char byte = 0;
-  while (::read(signalPipe[0], &byte, 1) == 1) emit received(byte);
+  return true;
 }

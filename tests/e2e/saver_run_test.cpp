@@ -4,12 +4,14 @@
 // and end with status 0 on SIGTERM or when its window goes.
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 
 #include "app/saverlayout.h"
+#include "corpus/codecs.h"
 #include "e2e/child.h"
 #include "e2e/desktop.h"
 #include "e2e/testwindow.h"
@@ -44,6 +46,24 @@ int pictureShown(QRgb pixel) {
 
 QByteArray colourLine(QColor c) {
   return " " + QByteArray::number(c.red() | c.green() << 8 | c.blue() << 16) + " \r\n";
+}
+
+// Whether the process has a file of the folder open: a picture of it is being read.
+bool readsFrom(pid_t pid, const QString& folder) {
+  for (QDirIterator it(QString("/proc/%1/fd").arg(pid), QDir::System | QDir::Files); it.hasNext();)
+    if (QFileInfo(it.next()).symLinkTarget().startsWith(folder + "/")) return true;
+  return false;
+}
+
+// A picture that takes its reader a second or more, whatever it is shown at: a PNG of some
+// thirty megapixels, every row different.
+QByteArray slowPicture() {
+  QImage picture(5600, 5600, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x) row[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
+  }
+  return corpus::pngOf(picture);
 }
 
 class SaverRun : public ::testing::Test {
@@ -177,6 +197,29 @@ TEST_F(SaverRun, DrawsIntoTheGivenWindowOnlyStepsOnTimeFollowsAResizeAndEndsOnSi
 
   ::kill(kavel->pid(), SIGTERM);
   EXPECT_EQ(kavel->wait(1000 * kSlowFactor), 0) << log().toStdString();
+}
+
+// A screen saver kills a show that does not end soon after SIGTERM: the show ends within half a
+// second whatever it is doing, here in the middle of reading its first picture, which takes
+// seconds.
+TEST_F(SaverRun, EndsWithinHalfASecondOfSigtermWhileAPictureIsRead) {
+  const QString slow = root.path() + "/slow";
+  QDir().mkpath(slow);
+  const QByteArray picture = slowPicture();
+  for (const char* name : {"a.png", "b.png"}) fixtures::writeAll(slow + "/" + name, picture);
+  const auto xvfb = startXvfb({"-screen", "0", "640x480x24"});
+  ASSERT_TRUE(display) << "Xvfb did not start";
+  TestWindow window(*display, QRect(100, 80, 300, 200));
+  auto kavel = startKavel({"--window-id", QString::number(window.id()), slow});
+  QElapsedTimer clock;
+  clock.start();
+  while (!readsFrom(kavel->pid(), slow) && clock.elapsed() < kShowTimeoutMs) QThread::msleep(2);
+  ASSERT_TRUE(readsFrom(kavel->pid(), slow)) << "never read its picture\n" << log().toStdString();
+
+  ::kill(kavel->pid(), SIGTERM);
+  clock.restart();
+  EXPECT_EQ(kavel->wait(kShowTimeoutMs), 0) << log().toStdString();
+  EXPECT_LT(clock.elapsed(), 500 * kSlowFactor);
 }
 
 TEST_F(SaverRun, TheVariableActsAsTheOptionAndTheShowEndsWithItsWindow) {
