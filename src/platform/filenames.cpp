@@ -1,5 +1,7 @@
 #include "platform/filenames.h"
 
+#include <optional>
+
 namespace {
 
 constexpr char16_t kKeptByte = 0xDC00;  // + the byte, for bytes 0x80 to 0xFF
@@ -34,6 +36,21 @@ int sequenceLength(QByteArrayView bytes, qsizetype at) {
 
 bool isKeptByte(char16_t c) {
   return c >= kKeptByte + 0x80 && c <= kKeptByte + 0xFF;
+}
+
+// A character that would not be seen as itself in a name shown on the screen, in a form that is
+// seen: a control character (a newline would break the line) as its picture (U+2400 on), and
+// a character that is not drawn but changes how the others are, as its code: the
+// right-to-left override makes "invoice\u202Efdp.jpg" read "invoicegpj.pdf", and a
+// zero-width space makes two names that look alike. Nothing for every other character.
+std::optional<QString> visibleCharacter(char32_t c) {
+  if (c < 0x20) return QString(QChar(char16_t(0x2400 + c)));
+  if (c == 0x7F) return QString(QChar(char16_t(0x2421)));
+  const QChar::Category category = QChar::category(c);
+  const bool hidden = (c >= 0x80 && c <= 0x9F) || category == QChar::Other_Format ||
+                      category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+  if (!hidden) return std::nullopt;
+  return QStringLiteral("\\u") + QString::number(uint(c), 16).toUpper().rightJustified(4, '0');
 }
 
 }  // namespace
@@ -75,10 +92,21 @@ QByteArray encodedPath(const QString& path) {
 }
 
 QString displayPath(const QString& path) {
-  QString shown = path;
-  for (qsizetype i = 0; i < shown.size(); ++i) {
-    const bool paired = i > 0 && QChar::isHighSurrogate(shown[i - 1].unicode());
-    if (isKeptByte(shown[i].unicode()) && !paired) shown[i] = QChar::ReplacementCharacter;
+  QString shown;
+  shown.reserve(path.size());
+  for (qsizetype i = 0; i < path.size(); ++i) {
+    const char16_t c = path[i].unicode();
+    const bool paired = i > 0 && QChar::isHighSurrogate(path[i - 1].unicode());
+    if (isKeptByte(c) && !paired) {
+      shown += QChar::ReplacementCharacter;
+      continue;
+    }
+    char32_t code = c;
+    if (QChar::isHighSurrogate(c) && i + 1 < path.size() && path[i + 1].isLowSurrogate())
+      code = QChar::surrogateToUcs4(c, path[i + 1].unicode());
+    const qsizetype length = code > 0xFFFF ? 2 : 1;
+    shown += visibleCharacter(code).value_or(QStringView(path).sliced(i, length).toString());
+    i += length - 1;
   }
   return shown;
 }

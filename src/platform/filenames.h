@@ -13,5 +13,9 @@
 QString decodedFileName(QByteArrayView bytes);
 // The bytes to hand to the system for a path made of decoded names.
 QByteArray encodedPath(const QString& path);
-// The path for showing: each kept byte as the replacement character.
+// The path for showing: each kept byte as the replacement character, and what would not be
+// seen as itself shown so that it is: a control character (a newline, a tab) as its picture
+// (a newline as "␊"), a character that is drawn as nothing but changes the others (the
+// bidirectional controls, zero-width spaces and joiners, the byte order mark) and a line or
+// paragraph separator as its code ("\u202E").
 QString displayPath(const QString& path);

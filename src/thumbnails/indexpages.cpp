@@ -1,5 +1,6 @@
 #include "thumbnails/indexpages.h"
 
+#include "platform/filenames.h"
 #include "thumbnails/thumbgeometry.h"
 
 namespace {
@@ -9,6 +10,8 @@ constexpr int kFirstCaptionTop = 1680;
 constexpr int kColumnStep = 2100 + 240;
 constexpr int kRowStep = kThumbHeight + 240;
 
+// A caption is never wider than its column, less a gap to the next one's.
+constexpr int kCaptionGap = 60;
 constexpr int kLongestWholeCaption = 30;
 constexpr int kCaptionHead = 23;
 constexpr int kCaptionTail = 4;
@@ -41,6 +44,10 @@ QPoint captionPosition(int slot) {
 
 QString thumbnailCaption(const QString& fileName) {
   // The name as it is on disk: two names that differ only by case are two pictures here.
-  if (fileName.size() <= kLongestWholeCaption) return fileName;
-  return fileName.left(kCaptionHead) + "***" + fileName.right(kCaptionTail);
+  if (fileName.size() <= kLongestWholeCaption) return displayPath(fileName);
+  return displayPath(fileName.left(kCaptionHead) + "***" + fileName.right(kCaptionTail));
+}
+
+int captionWidthLimit() {
+  return kColumnStep - kCaptionGap;
 }

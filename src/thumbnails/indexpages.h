@@ -19,6 +19,9 @@ int pictureOfSlot(int page, int slot);
 QRect slotRect(int slot);
 QPoint captionPosition(int slot);
 
-// The caption of a picture: its file name in lower case; a name of 31 characters or more is
-// cut to its first 23, "***" and its last 4, so the extension stays readable.
+// The caption of a picture: its file name; a name of 31 characters or more is cut to its first
+// 23, "***" and its last 4, so the extension stays readable. What would not be seen as itself
+// (a newline, a right-to-left override) is shown so that it is (displayPath).
 QString thumbnailCaption(const QString& fileName);
+// The widest a caption may be drawn: one wider is elided, so that it never reaches the next.
+int captionWidthLimit();

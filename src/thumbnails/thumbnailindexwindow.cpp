@@ -59,7 +59,7 @@ void ThumbnailIndexWindow::buildSlots() {
     image->hide();
     connect(image, &ThumbnailSlot::released, this, &ThumbnailIndexWindow::thumbnailReleased);
     thumbnailImages[size_t(n - 1)] = image;
-    auto* caption = new ThumbnailCaption(n, thumbnailPanel);
+    auto* caption = new ThumbnailCaption(n, twipsToPixels(captionWidthLimit()), thumbnailPanel);
     caption->move(twipsToPixels(captionPosition(n).x()), twipsToPixels(captionPosition(n).y()));
     caption->hide();
     connect(caption, &ThumbnailCaption::pressed, this, &ThumbnailIndexWindow::captionPressed);

@@ -1,5 +1,6 @@
 #include "thumbnails/thumbnailslot.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,7 +40,8 @@ void ThumbnailSlot::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) emit released(slot_);
 }
 
-ThumbnailCaption::ThumbnailCaption(int slot, QWidget* parent) : QLabel(parent), slot_(slot) {
+ThumbnailCaption::ThumbnailCaption(int slot, int widthLimit, QWidget* parent)
+    : QLabel(parent), slot_(slot), widthLimit_(widthLimit) {
   setTextFormat(Qt::PlainText);  // a file name is text, whatever markup it holds
   QFont font("Small Fonts");
   font.setStyleHint(QFont::SansSerif);
@@ -48,8 +50,11 @@ ThumbnailCaption::ThumbnailCaption(int slot, QWidget* parent) : QLabel(parent), 
 }
 
 void ThumbnailCaption::setCaption(const QString& text) {
-  setText(text);
+  caption_ = text;
+  // Cut in the middle, as a long name is, so that the extension stays readable.
+  setText(QFontMetrics(font()).elidedText(text, Qt::ElideMiddle, widthLimit_));
   adjustSize();
+  if (width() > widthLimit_) resize(widthLimit_, height());
 }
 
 void ThumbnailCaption::mousePressEvent(QMouseEvent* event) {

@@ -30,9 +30,12 @@ class ThumbnailSlot : public QWidget {
 class ThumbnailCaption : public QLabel {
   Q_OBJECT
  public:
-  ThumbnailCaption(int slot, QWidget* parent);
-  // Sets the text and sizes the label to it.
+  // widthLimit: the widest the label may be, in pixels.
+  ThumbnailCaption(int slot, int widthLimit, QWidget* parent);
+  // Sets the text and sizes the label to it; a text wider than the limit is elided.
   void setCaption(const QString& text);
+  // The caption as set, before any eliding.
+  const QString& caption() const { return caption_; }
 
  signals:
   void pressed(int slot);
@@ -43,4 +46,6 @@ class ThumbnailCaption : public QLabel {
 
  private:
   int slot_;
+  int widthLimit_;
+  QString caption_;
 };

@@ -65,6 +65,34 @@ TEST(FileNames, BytesThatAreNotUtf8GoBackToTheSameBytes) {
   EXPECT_EQ(decodedFileName("ümlaut 日本語.jpg"), QString::fromUtf8("ümlaut 日本語.jpg"));
 }
 
+// Names made to deceive: what would not be seen as itself is shown so that it is. Every other
+// character, from any script, is shown as it is.
+TEST(FileNames, WhatWouldDeceiveIsShownVisibly) {
+  const struct {
+    const char16_t* name;
+    const char16_t* shown;
+  } cases[] = {
+      {u"invoice\u202Efdp.jpg", u"invoice\\u202Efdp.jpg"},  // reads "invoicegpj.pdf"
+      {u"a\u202Ab\u202Bc\u202Cd\u202De.jpg", u"a\\u202Ab\\u202Bc\\u202Cd\\u202De.jpg"},
+      {u"\u2066x\u2067y\u2068z\u2069.jpg", u"\\u2066x\\u2067y\\u2068z\\u2069.jpg"},
+      {u"\u200Eltr\u200Frtl\u061Calm.jpg", u"\\u200Eltr\\u200Frtl\\u061Calm.jpg"},
+      {u"same\u200B\u200C\u200D\u2060\uFEFF.jpg", u"same\\u200B\\u200C\\u200D\\u2060\\uFEFF.jpg"},
+      {u"line\nbreak\r.jpg", u"line\u240Abreak\u240D.jpg"},
+      {u"tab\there\u007F.jpg", u"tab\u2409here\u2421.jpg"},
+      {u"sep\u2028par\u2029nel\u0085.jpg", u"sep\\u2028par\\u2029nel\\u0085.jpg"},
+      {u"tag\U000E0041.jpg", u"tag\\uE0041.jpg"},
+      {u"ümlaut 日本語 עברית 😀.jpg", u"ümlaut 日本語 עברית 😀.jpg"},
+      {u"\\u202E plain.jpg", u"\\u202E plain.jpg"},
+  };
+  for (const auto& c : cases) {
+    const QString name = QString::fromUtf16(c.name);
+    EXPECT_EQ(displayPath(name), QString::fromUtf16(c.shown)) << name.toStdString();
+    EXPECT_EQ(decodedFileName(encodedPath(name)), name) << "the name itself stays";
+  }
+  EXPECT_EQ(displayPath(decodedFileName("caf\xe9\n.jpg")),
+            QString::fromUtf16(u"caf\uFFFD\u240A.jpg"));
+}
+
 TEST(FileList, ListsNamesThatAreNotUtf8AndTheyLoad) {
   fixtures::ScratchDir dir;
   const QRgb colour = corpus::paletteColour(3);

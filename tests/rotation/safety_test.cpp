@@ -326,6 +326,29 @@ void removeRaw(const QString& folder) {
 }
 }  // namespace
 
+// Names of 241 and 255 bytes, the most a name may have: the turn's temporary still fits beside
+// the picture, and the picture keeps its whole name.
+TEST(RotationSafety, PicturesWithTheLongestNamesTurn) {
+  RotationFixture f;
+  const QList<corpus::Entry> entries = corpus::addDeceivingNames(f.programFolder, 0);
+  Program& p = f.start();
+  f.rotateMode(true);
+  int turned = 0;
+  for (const corpus::Entry& entry : entries) {
+    if (!entry.name.startsWith("long-")) continue;
+    SCOPED_TRACE(entry.name.size());
+    const QString name = decodedFileName(entry.name);
+    const qsizetype at = p.slide->pictureFiles.indexOf(name);
+    ASSERT_GE(at, 0);
+    f.clickThumbnail(int(at) + 1);
+    EXPECT_TRUE(f.platform.messages.empty());
+    EXPECT_EQ(QImage(f.path(name)).size(), QSize(240, 320));
+    ++turned;
+  }
+  EXPECT_EQ(turned, 2);
+  EXPECT_EQ(fixtures::folderContents(f.programFolder).size(), entries.size()) << "nothing beside";
+}
+
 // Names from old cameras and USB sticks, in Latin-1: each picture turns under its own name (a
 // BMP or GIF into its lower-cased JPEG name), and the photo whose UTF-8 name Qt would have
 // confused with one of them is left alone.

@@ -7,12 +7,15 @@
 #include <QFileInfo>
 
 #include "app/startup.h"
+#include "core/twips.h"
 #include "corpus/corpus.h"
 #include "input/inputfixture.h"
+#include "platform/filenames.h"
 #include "platform/filestamp.h"
 #include "platform/thumbnailmark.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
+#include "thumbnails/indexpages.h"
 #include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailindex.h"
 #include "thumbnails/thumbnailindexwindow.h"
@@ -51,7 +54,7 @@ QColor slotColour(Program& p, int slot) {
 }
 
 QString caption(Program& p, int slot) {
-  return window(p).thumbnailCaptions[size_t(slot - 1)]->text();
+  return window(p).thumbnailCaptions[size_t(slot - 1)]->caption();
 }
 
 bool near(QColor a, QColor b) {
@@ -319,12 +322,40 @@ TEST(ThumbnailIndex, CaptionsShowMarkupInNamesLiterally) {
     const ThumbnailCaption& label = *window(p).thumbnailCaptions[size_t(slot - 1)];
     const QString text = label.text();
     SCOPED_TRACE(text.toStdString());
-    EXPECT_EQ(text, thumbnailCaption(p.slide->pictureFiles[slot - 1]));
+    EXPECT_EQ(label.caption(), thumbnailCaption(p.slide->pictureFiles[slot - 1]));
     // Drawn as those characters: as wide as they are in the label's font, no picture, no
     // bold, no entity turned into its character.
     EXPECT_NEAR(label.sizeHint().width(), QFontMetrics(label.font()).horizontalAdvance(text), 8);
     EXPECT_LT(label.sizeHint().height(), 40);
   }
+}
+
+// Names made to deceive are shown so that they are seen for what they are, each caption on one
+// line, and no caption reaches its neighbour, however wide its characters.
+TEST(ThumbnailIndex, CaptionsShowWhatDeceivesOnOneLineAndNeverOverlap) {
+  ProgramFixture f;
+  const QList<corpus::Entry> entries = corpus::addDeceivingNames(f.programFolder, 0);
+  ASSERT_TRUE(corpus::writeRaw(f.programFolder, "two\nlines.jpg",
+                               corpus::jpegBytes({320, 240}, qRgb(0, 0, 255), false)));
+  Program& p = start(f);
+  ASSERT_EQ(shownSlots(p), entries.size() + 1);
+  const auto& labels = window(p).thumbnailCaptions;
+  const int limit = twipsToPixels(captionWidthLimit());
+  QStringList captions;
+  for (int slot = 1; slot <= shownSlots(p); ++slot) {
+    const ThumbnailCaption& label = *labels[size_t(slot - 1)];
+    const QString text = label.text();
+    SCOPED_TRACE(text.toStdString());
+    captions << label.caption();
+    EXPECT_EQ(displayPath(text), text) << "nothing left that is not seen as itself";
+    EXPECT_LT(label.height(), 2 * QFontMetrics(label.font()).height()) << "one line";
+    EXPECT_LE(label.width(), limit);
+    if (slot % kSlotsPerRow != 0 && slot < shownSlots(p))
+      EXPECT_LT(label.geometry().right(), labels[size_t(slot)]->geometry().left());
+  }
+  const QString all = captions.join(' ');
+  for (const char* shown : {"\\u202Efdp.jpg", "\\u2067", "\\u200B", "two\u240Alines.jpg"})
+    EXPECT_TRUE(all.contains(QString::fromUtf8(shown))) << shown;
 }
 
 // On a screen drawn larger than the design the index's thumbnails are made at the size their

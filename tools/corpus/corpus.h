@@ -73,6 +73,12 @@ bool writeRaw(const QString& folder, const QByteArray& name, const QByteArray& b
 // with "x.bmp", the picture such a name would draw if it were read as markup.
 QList<Entry> addMarkupNames(const QString& folder, int firstColour);
 
+// Names made to deceive or to overflow, each a picture: a right-to-left override that makes
+// "invoice<RLO>fdp.jpg" read "invoicegpj.pdf", bidirectional isolates, zero-width characters,
+// a name as wide as a caption may be long, and names of 241 and 255 bytes (the most a name
+// may have).
+QList<Entry> addDeceivingNames(const QString& folder, int firstColour);
+
 // Fills folder (made if missing) with the hostile corpus; special files that need a place
 // outside the picture folder (the FIFO a link points to) go to outside. Returns every entry
 // in the folder, listed or not.

@@ -315,6 +315,26 @@ QList<Entry> addMarkupNames(const QString& folder, int firstColour) {
   return entries;
 }
 
+QList<Entry> addDeceivingNames(const QString& folder, int firstColour) {
+  const QByteArray names[] = {
+      "invoice\xE2\x80\xAE"
+      "fdp.jpg",                                            // U+202E
+      "\xE2\x81\xA7isolated\xE2\x81\xA9 name.jpg",          // U+2067, U+2069
+      "zero\xE2\x80\x8Bwidth\xE2\x80\x8D\xEF\xBB\xBF.jpg",  // U+200B, U+200D, U+FEFF
+      QByteArray(26, 'W') + ".jpg",                         // 30 wide characters
+      "long-" + QByteArray(232, 'n') + ".jpg",              // 241 bytes
+      "long-" + QByteArray(246, 'n') + ".jpg",              // 255 bytes
+  };
+  QList<Entry> entries;
+  int index = firstColour;
+  for (const QByteArray& name : names) {
+    const QRgb colour = paletteColour(index++);
+    if (writeRaw(folder, name, jpegBytes(QSize(320, 240), colour, false)))
+      entries.append({name, Expect::Shows, colour});
+  }
+  return entries;
+}
+
 QList<Entry> makeHostile(const QString& folder, const QString& outside) {
   QDir().mkpath(folder);
   QDir().mkpath(outside);
@@ -327,7 +347,7 @@ QList<Entry> makeHostile(const QString& folder, const QString& outside) {
   addStalls(w);
   addNames(w);
   addSpecialFiles(w, outside);
-  return w.entries() + addMarkupNames(folder, 40);
+  return w.entries() + addMarkupNames(folder, 40) + addDeceivingNames(folder, 52);
 }
 
 QList<Entry> makeNormal(const QString& folder, bool big, int firstColour) {
