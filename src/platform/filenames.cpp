@@ -34,6 +34,14 @@ int sequenceLength(QByteArrayView bytes, qsizetype at) {
   return 0;
 }
 
+// The code point of the valid UTF-8 sequence of that length at bytes[at].
+char32_t codePoint(QByteArrayView bytes, qsizetype at, int length) {
+  static constexpr uchar kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t code = uchar(bytes[at]) & kLeadBits[length];
+  for (int i = 1; i < length; ++i) code = (code << 6) | (uchar(bytes[at + i]) & 0x3F);
+  return code;
+}
+
 bool isKeptByte(char16_t c) {
   return c >= kKeptByte + 0x80 && c <= kKeptByte + 0xFF;
 }
@@ -66,7 +74,9 @@ QString decodedFileName(QByteArrayView bytes) {
       ++at;
       continue;
     }
-    name += QString::fromUtf8(bytes.sliced(at, length));
+    // Decoded here rather than by QString::fromUtf8, which drops a byte order mark (U+FEFF)
+    // at the start of what it is given: a name holding one would no longer be found.
+    name += QChar::fromUcs4(codePoint(bytes, at, length));
     at += length;
   }
   return name;

@@ -78,8 +78,8 @@ TEST(WholeFile, TemporaryNamesHaveExactlyTheWritersForm) {
       {".timing.txt.kavel-tmp-3w5e11264sgsf", true},
       {".timing.txt.kavel-tmp-0000000000001", true},
       {"..hidden.kavel-tmp-k2j4h5g6f7d8a", true},                        // the file ".hidden"
-      {"." + QByteArray(229, 'n') + ".kavel-tmp-k2j4h5g6f7d8a", true},   // 255 bytes
-      {"." + QByteArray(230, 'n') + ".kavel-tmp-k2j4h5g6f7d8a", false},  // longer than a name
+      {"." + QByteArray(230, 'n') + ".kavel-tmp-k2j4h5g6f7d8a", true},   // 255 bytes
+      {"." + QByteArray(231, 'n') + ".kavel-tmp-k2j4h5g6f7d8a", false},  // longer than a name
       {".trip.1700000000", false},
       {".album.db.2024061512", false},
       {".timing.txt.3w5e11264sgsf", false},  // an earlier version's
