@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
+#include <QtEndian>
 #include <cstdio>
 
 #include "corpus/codecs.h"
@@ -39,6 +40,9 @@ void writeSeeds(const QString& folder) {
   const QImage small = corpus::markedPicture({24, 16}, corpus::paletteColour(10));
   QImage clear = small.convertToFormat(QImage::Format_ARGB32);
   clear.setPixel(3, 3, qRgba(0, 0, 0, 0));
+  // A WebP whose RIFF header claims 4 GB, as a sparse file of gigabytes behind it would.
+  QByteArray riffClaims = corpus::webpBytes(small, false);
+  qToLittleEndian(quint32(0xFFFFFFF0), riffClaims.data() + 4);
   const std::pair<const char*, QByteArray> seeds[] = {
       {"baseline.jpg", corpus::jpegBytes({24, 16}, corpus::paletteColour(0), false)},
       {"progressive.jpg", corpus::jpegBytes({24, 16}, corpus::paletteColour(1), true)},
@@ -73,6 +77,10 @@ void writeSeeds(const QString& folder) {
       {"small.tif", corpus::tiffBytes(small, 5)},
       {"claims-huge.tif", corpus::tiffClaiming({19999, 12000})},
       {"exif.png", corpus::pngWithOrientation(small, 6)},
+      {"deep.png", corpus::pngOf(clear.convertToFormat(QImage::Format_RGBA64))},
+      {"empty-chunks.png", corpus::pngWithEmptyChunks({12, 8}, corpus::paletteColour(11), 40)},
+      {"riff-claims.webp", riffClaims},
+      {"strip-claims.tif", corpus::tiffClaiming({64, 64}, 1'300'000'000)},
   };
   for (const auto& [name, bytes] : seeds) corpus::writeRaw(pictures, name, bytes);
 }

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
+#include "slide/interfacewait.h"
 #include "slide/slide.h"
 
 // The key table, read top to bottom. A line whose keys match and whose guard holds runs its
@@ -46,13 +47,23 @@ KeyInput::KeyInput(State& state, Platform& platform, MainView& view, Slide& slid
       focusForm_(focusForm),
       hooks_(std::move(hooks)) {}
 
+namespace {
+// While the slide waits for its picture to be decoded, a key that ends the program is answered
+// even though the step that waits is a key's too.
+bool endsProgramWhileSlideWaits(int keyCode) {
+  return interfaceWaitsForWork() &&
+         (keyCode == vk::Escape || keyCode == vk::End || keyCode == vk::Q);
+}
+}  // namespace
+
 void KeyInput::FocusFormKeyDown(int keyCode) {
-  if (state_.ReminderPending || state_.KeyBusy) return;
+  if (state_.ReminderPending) return;
+  if (state_.KeyBusy && !endsProgramWhileSlideWaits(keyCode)) return;
   KeyPress(keyCode);
 }
 
 void KeyInput::MainWindowKeyDown(int keyCode) {
-  if (state_.KeyBusy) return;
+  if (state_.KeyBusy && !endsProgramWhileSlideWaits(keyCode)) return;
   KeyPress(keyCode);
 }
 

@@ -28,7 +28,11 @@ Turn& largeDecodes() {
   return turn;
 }
 
+thread_local bool forInterface = false;
+
+// The interface thread, or a thread it waits for.
 bool onInterfaceThread() {
+  if (forInterface) return true;
   const QCoreApplication* app = QCoreApplication::instance();
   return app && QThread::currentThread() == app->thread();
 }
@@ -50,6 +54,14 @@ void trimAndGiveBack() {
 }
 
 }  // namespace
+
+DecodesForInterface::DecodesForInterface() {
+  forInterface = true;
+}
+
+DecodesForInterface::~DecodesForInterface() {
+  forInterface = false;
+}
 
 // A decode on the side that is no longer wanted gives up waiting; the interface thread's wait
 // makes the side's decode holding the turn stop at its next checkpoint.

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QtGlobal>
 
-// Qt decodes BMP, GIF and PNG whole, 32 bits a pixel, before reducing them. Its own image
+// Qt decodes BMP, GIF, PNG and TIFF whole, in their own depth, before reducing them. Its own image
 // allocation limit (128 MB by default) holds for the whole process, so it is left as it is and
 // these pictures are held to the same figure here, one reader at a time.
 inline constexpr qint64 kWholeDecodeBudget = 128LL * 1024 * 1024;
@@ -39,6 +39,17 @@ inline bool wholeDecodeFits(QSize size) {
 // (the slide on show and a neighbour composed ahead, say) never add up: at most one budget is
 // in use at a time, and small decodes never wait.
 inline constexpr qint64 kLargeDecodeBytes = 32LL * 1024 * 1024;
+
+// Marks the calling thread, while it lives, as decoding for the interface thread, which waits
+// for it with its events flowing: its decodes take their turn as the interface thread's own do,
+// ahead of the work on the side.
+class DecodesForInterface {
+ public:
+  DecodesForInterface();
+  ~DecodesForInterface();
+  DecodesForInterface(const DecodesForInterface&) = delete;
+  DecodesForInterface& operator=(const DecodesForInterface&) = delete;
+};
 
 class LargeDecodeTurn {
  public:

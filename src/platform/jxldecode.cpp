@@ -11,9 +11,17 @@
 
 namespace {
 
-// The decoder's working memory on top of the RGBA it writes out: a 12-megapixel lossy picture
-// took 6.8 bytes a pixel over the program's own memory, a lossless one 5.3.
-constexpr qint64 kJxlBytesPerPixel = 8;
+// The RGBA the decoder writes out, and its working memory on top. A picture in the picture's own
+// colours (every lossless one) is decoded as whole planes of 32-bit numbers, one a channel,
+// alpha and extra channels included, whatever its depth: a 16-bit lossless RGBA picture took
+// 850 MB where 8 bytes a pixel had been counted. One in the codec's own colours (a lossy one)
+// took 6.8 bytes a pixel for a 12-megapixel photo, and each extra channel is such a plane too.
+qint64 jxlBytesPerPixel(const JxlBasicInfo& info) {
+  constexpr qint64 kOutput = 4, kPlane = 4, kLossy = 8;
+  const qint64 extra = kPlane * info.num_extra_channels;
+  if (!info.uses_original_profile) return kLossy + extra;
+  return kOutput + kPlane * info.num_color_channels + extra;
+}
 
 // The header is looked for in the first bytes only; a container may hold boxes of metadata
 // before it.
@@ -90,7 +98,7 @@ std::optional<CodecHeader> readJxlHeader(QIODevice& device) {
     CodecHeader header;
     header.size = uprightSize(info);
     header.hasAlpha = info.alpha_bits > 0;
-    header.decodeBytes = qint64(info.xsize) * info.ysize * kJxlBytesPerPixel;
+    header.decodeBytes = qint64(info.xsize) * info.ysize * jxlBytesPerPixel(info);
     return header;
   }
 }

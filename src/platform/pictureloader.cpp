@@ -3,6 +3,7 @@
 #include "platform/decodebudget.h"
 #include "platform/decodecancel.h"
 #include "platform/filenames.h"
+#include "platform/imagebytes.h"
 #include "platform/log.h"
 #include "platform/picturedecoder.h"
 #include "platform/regularfile.h"
@@ -119,8 +120,10 @@ QImage PictureFile::decode(QSize target, bool twoThreads, bool forWork) {
     qCWarning(lcKavel) << "cannot decode" << o.decoder->name << "picture" << displayPath(path_);
     return {};
   }
-  if (request.atLeast.isValid() && image.size() != target)
+  if (request.atLeast.isValid() && image.size() != target) {
+    makeScalable(image);  // else the scaling copies it whole first
     image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
   return image;
 }
 

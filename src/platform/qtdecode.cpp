@@ -5,12 +5,15 @@
 #include <QtEndian>
 
 #include "platform/bmplayout.h"
+#include "platform/bufferedview.h"
 #include "platform/containerexif.h"
 #include "platform/decodebudget.h"
+#include "platform/imagebytes.h"
 #include "platform/log.h"
 #include "platform/orientation.h"
 #include "platform/picturesize.h"
 #include "platform/pngchunks.h"
+#include "platform/tiffstrips.h"
 
 namespace {
 
@@ -27,7 +30,9 @@ const bool kQtLimitSet = [] {
 
 // The reader made when the header was read, and what the decode needs besides.
 struct QtState {
-  QBuffer padded;  // a cut bitmap, made whole
+  explicit QtState(QIODevice& device) : view(device) {}
+  BufferedView view;  // the file, read in blocks
+  QBuffer padded;     // a cut bitmap, made whole
   std::unique_ptr<QImageReader> reader;
   QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
 };
@@ -89,11 +94,21 @@ std::optional<CodecHeader> refusedHeader(const char* why) {
   return std::nullopt;
 }
 
-std::optional<CodecHeader> readQtHeader(QIODevice& device) {
-  if (!device.seek(0)) return std::nullopt;
-  if (!pngChunksWithinLimit(device)) return refusedHeader("PNG metadata chunk beyond the limit");
+// What the picture takes in memory as Qt's reader decodes it: in the format it decodes to (8
+// bytes a pixel for 16-bit colour), and a copy when it is reduced from a format Qt does not
+// scale in. A format the reader does not tell beforehand is taken as 4 bytes a pixel.
+qint64 qtDecodeBytes(QImageReader& reader, QSize size) {
+  const QImage::Format format = reader.imageFormat();
+  return reducingBytes(size, format == QImage::Format_Invalid ? QImage::Format_ARGB32 : format);
+}
+
+std::optional<CodecHeader> readQtHeader(QIODevice& file) {
+  if (!file.seek(0)) return std::nullopt;
+  auto state = std::make_shared<QtState>(file);
+  QIODevice& device = state->view;
+  if (!pngChunksWithinLimit(device)) return refusedHeader("PNG chunks beyond the limits");
+  if (!tiffStripsWithinSize(device)) return refusedHeader("TIFF strip larger than its pixels");
   const QImageIOHandler::Transformations container = containerExifTransformation(device);
-  auto state = std::make_shared<QtState>();
   QIODevice* source = padCutBitmap(device, state->padded) ? &state->padded : &device;
   if (!source->seek(0)) return std::nullopt;
   state->reader = std::make_unique<QImageReader>(source);
@@ -110,7 +125,7 @@ std::optional<CodecHeader> readQtHeader(QIODevice& device) {
   if (bitmapStartsPastItsEnd(reader)) return refusedHeader("pixels start past the end of the file");
   CodecHeader header;
   header.size = uprightSize(stored, state->transformation);
-  header.decodeBytes = wholeDecodeBytes(header.size);
+  header.decodeBytes = qtDecodeBytes(reader, header.size);
   header.state = std::move(state);
   return header;
 }

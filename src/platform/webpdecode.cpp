@@ -3,6 +3,7 @@
 #include <webp/decode.h>
 #include <webp/demux.h>
 
+#include <QRect>
 #include <QtEndian>
 
 #include "platform/containerexif.h"
@@ -19,8 +20,26 @@ constexpr qint64 kMaxHeaderBytes = 16LL * 1024 * 1024;
 struct WebpState {
   WebPBitstreamFeatures features{};
   QImageIOHandler::Transformations transformation = QImageIOHandler::TransformationNone;
-  qint64 fileBytes = 0;  // what the RIFF header says the picture takes
+  qint64 readBytes = 0;  // what a decode reads of the file
 };
+
+// The bytes a decode reads: the picture's own, as its RIFF header gives them, but no more
+// than the file holds and than the pixels could take without compression, with room for the
+// chunks before them. A header claiming 4 GB before a sparse file of zeros made a read of
+// gigabytes.
+qint64 webpReadBytes(const WebPBitstreamFeatures& features, qint64 riffBytes, qint64 fileBytes) {
+  const qint64 most = qint64(features.width) * features.height * 4 + kMaxHeaderBytes;
+  return qMin(qMin(riffBytes, fileBytes), most);
+}
+
+// The most a decode holds at once besides the bytes it read: the picture (for an animation its
+// canvas) and the codec's own buffers, which for a lossless picture (and an animation's frame,
+// which may be one) hold every pixel again, and for a lossy one with alpha its alpha plane.
+qint64 webpWorkingBytes(const WebPBitstreamFeatures& features) {
+  const qint64 pixels = qint64(features.width) * features.height;
+  if (features.has_animation || features.format != 1) return pixels * 8;
+  return pixels * (features.has_alpha ? 5 : 4);
+}
 
 bool sniffWebp(QByteArrayView head) {
   return pictureKindOf(head) == PictureKind::WebP;
@@ -39,38 +58,51 @@ std::optional<CodecHeader> readWebpHeader(QIODevice& device) {
       return std::nullopt;
   }
   if (head.size() < 8) return std::nullopt;
-  state->fileBytes = qint64(qFromLittleEndian<quint32>(head.constData() + 4)) + 8;
+  state->readBytes = webpReadBytes(
+      state->features, qint64(qFromLittleEndian<quint32>(head.constData() + 4)) + 8, device.size());
   state->transformation = containerExifTransformation(device);
   CodecHeader header;
   header.size =
       uprightSize(QSize(state->features.width, state->features.height), state->transformation);
   header.hasAlpha = state->features.has_alpha;
-  // A whole decode: the RGBA, and an animation's canvas twice (the frame drawn on the last).
-  header.decodeBytes = qint64(state->features.width) * state->features.height * 4 *
-                       (state->features.has_animation ? 2 : 1);
+  header.decodeBytes = webpWorkingBytes(state->features) + state->readBytes;
   header.state = std::move(state);
   return header;
 }
 
-// The first frame of an animation on its canvas, as the animation starts.
-QImage firstFrame(const QByteArray& bytes) {
-  WebPAnimDecoderOptions options;
-  if (!WebPAnimDecoderOptionsInit(&options)) return {};
-  options.color_mode = MODE_rgbA;
-  options.use_threads = 0;
+// A frame decoded at its place on a transparent canvas.
+QImage decodeInto(const WebPData& fragment, QSize canvas, QRect area) {
+  WebPDecoderConfig config;
+  if (!WebPInitDecoderConfig(&config)) return {};
+  QImage image(canvas, QImage::Format_RGBA8888_Premultiplied);
+  if (image.isNull()) return {};
+  image.fill(Qt::transparent);
+  config.output.colorspace = MODE_rgbA;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA.rgba = image.scanLine(area.y()) + 4 * area.x();
+  config.output.u.RGBA.stride = int(image.bytesPerLine());
+  config.output.u.RGBA.size = size_t(image.bytesPerLine()) * (area.height() - 1) + 4 * area.width();
+  const VP8StatusCode status = WebPDecode(fragment.bytes, fragment.size, &config);
+  WebPFreeDecBuffer(&config.output);
+  return status == VP8_STATUS_OK ? image : QImage();
+}
+
+// The first frame of an animation on its canvas, as the animation starts: on a transparent
+// canvas, where blending it changes nothing. Only the frame is decoded, from the bytes read so
+// far; the rest of the animation need not be there.
+QImage firstFrame(const QByteArray& bytes, QSize canvas) {
   const WebPData data{reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())};
-  WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
-  if (!decoder) return {};
-  WebPAnimInfo info;
-  uint8_t* canvas = nullptr;
-  int timestamp = 0;
+  WebPDemuxer* demuxer = WebPDemuxPartial(&data, nullptr);
+  if (!demuxer) return {};
   QImage image;
-  if (WebPAnimDecoderGetInfo(decoder, &info) &&
-      WebPAnimDecoderGetNext(decoder, &canvas, &timestamp))
-    image = QImage(canvas, int(info.canvas_width), int(info.canvas_height),
-                   QImage::Format_RGBA8888_Premultiplied)
-                .copy();
-  WebPAnimDecoderDelete(decoder);
+  WebPIterator frame;
+  if (WebPDemuxGetFrame(demuxer, 1, &frame)) {
+    const QRect area(frame.x_offset, frame.y_offset, frame.width, frame.height);
+    if (frame.complete && QRect(QPoint(), canvas).contains(area))
+      image = decodeInto(frame.fragment, canvas, area);
+    WebPDemuxReleaseIterator(&frame);
+  }
+  WebPDemuxDelete(demuxer);
   return image;
 }
 
@@ -98,12 +130,14 @@ QImage decodeWebp(QIODevice& device, const CodecHeader& header, const DecodeRequ
   const QSize atLeast = request.atLeast;
   const auto* state = static_cast<const WebpState*>(header.state.get());
   if (!state || !device.seek(0)) return {};
-  // No further than the picture's own data, which its RIFF header gives.
-  const QByteArray bytes = device.read(qMin(state->fileBytes, device.size()));
+  QByteArray bytes = device.read(state->readBytes);
+  // Read short of what the RIFF header claims: the header says what was read, so that the
+  // decoder takes the picture for whole when all of it is there.
+  if (bytes.size() >= 8) qToLittleEndian(quint32(bytes.size() - 8), bytes.data() + 4);
   const QSize stored(state->features.width, state->features.height);
   QImage image;
   if (state->features.has_animation) {
-    image = firstFrame(bytes);
+    image = firstFrame(bytes, stored);
   } else {
     const bool reduce = atLeast.isValid() && !atLeast.isEmpty() &&
                         atLeast.width() <= header.size.width() &&

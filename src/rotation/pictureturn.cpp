@@ -11,6 +11,7 @@
 #include "platform/bmplayout.h"
 #include "platform/containerexif.h"
 #include "platform/filenames.h"
+#include "platform/imagebytes.h"
 #include "platform/jpegencode.h"
 #include "platform/jpegturn.h"
 #include "platform/log.h"
@@ -18,6 +19,7 @@
 #include "platform/pictureloader.h"
 #include "platform/pngchunks.h"
 #include "platform/regularfile.h"
+#include "platform/tiffstrips.h"
 #include "platform/wholefile.h"
 #include "rotation/quarterturn.h"
 #include "rotation/rotatednames.h"
@@ -156,14 +158,15 @@ TurnResult turnIntoJpeg(const TurnRequest& request, qint64 budget, TurnResult re
 
 // A PNG or TIFF turned and written again in its own format: every pixel as it was, in its own
 // depth and with its transparency, and its text and colour profile with it.
-TurnResult turnInOwnFormat(const TurnRequest& request, PictureKind kind, TurnResult result) {
+TurnResult turnInOwnFormat(const TurnRequest& request, PictureKind kind, qint64 budget,
+                           TurnResult result) {
   const std::unique_ptr<QFile> file = openRegularFile(request.path);
   if (!file) {
     result.outcome = TurnOutcome::Unreadable;
     return result;
   }
   const QByteArray format = kind == PictureKind::Png ? "png" : "tiff";
-  if (!pngChunksWithinLimit(*file)) {
+  if (!pngChunksWithinLimit(*file) || !tiffStripsWithinSize(*file)) {
     result.outcome = TurnOutcome::Damaged;
     return result;
   }
@@ -175,9 +178,18 @@ TurnResult turnInOwnFormat(const TurnRequest& request, PictureKind kind, TurnRes
     result.outcome = TurnOutcome::Animated;
     return result;
   }
+  // The picture and its turned copy, in the depth the file has (8 bytes a pixel for 16-bit
+  // colour with alpha), are held at once.
+  const QSize size = reader.size();
+  const QImage::Format depth = reader.imageFormat();
+  if (size.isValid() &&
+      2 * imageBytes(size, depth == QImage::Format_Invalid ? QImage::Format_ARGB32 : depth) >
+          budget) {
+    result.outcome = TurnOutcome::TooLarge;
+    return result;
+  }
   // Qt's own allocation limit holds for the whole program and is left as it is: a picture
   // beyond it is too large to turn here.
-  const QSize size = reader.size();
   const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
   QImage picture;
   if (!reader.read(&picture)) {
@@ -287,7 +299,7 @@ TurnResult turnPicture(const TurnRequest& request, qint64 budget) {
     case TurnWay::IntoJpeg:
       return turnIntoJpeg(request, budget, result);
     case TurnWay::OwnFormat:
-      return turnInOwnFormat(request, result.kind, result);
+      return turnInOwnFormat(request, result.kind, budget, result);
     case TurnWay::NotTurned:
       break;
   }

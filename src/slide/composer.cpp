@@ -3,6 +3,7 @@
 #include "core/colourvalue.h"
 #include "platform/bmpwriter.h"
 #include "platform/wholefile.h"
+#include "slide/interfacewait.h"
 #include "slide/slide.h"
 #include "slide/slideimage.h"
 
@@ -14,18 +15,6 @@ ScreenGeometry Slide::geometry() const {
 SlideLook Slide::look() const {
   return {bool(state_.StretchPictures), colourOrWhite(state_.SurroundColour).rgb(), geometry(),
           view_.slidePixelRatio()};
-}
-
-void Slide::LoadPictureNormal(const QString& path) {
-  PictureNormal.path = path;
-  PictureNormal.file = std::make_unique<PictureFile>(path);
-  PictureNormal.info = PictureNormal.file->info();
-}
-
-PictureFile& Slide::pictureNormalFile() {
-  if (!PictureNormal.file || PictureNormal.file->path() != PictureNormal.path)
-    PictureNormal.file = std::make_unique<PictureFile>(PictureNormal.path);
-  return *PictureNormal.file;
 }
 
 // The bitmap file of the slide just composed: the canvas as BMP, or the picture file itself.
@@ -50,13 +39,26 @@ void Slide::WriteSlideBitmap() {
 }
 
 void Slide::ComposeFittedPicture() {
-  composed_ = composeFittedSlide(pictureNormalFile(), look());
-  PictureNormal.file.reset();  // drawn: the file is not kept open
-  WriteSlideBitmap();
+  ComposeWhileEventsFlow(&composeFittedSlide);
 }
 
 void Slide::ComposeNaturalPicture() {
-  composed_ = composeNaturalSlide(pictureNormalFile(), look());
-  PictureNormal.file.reset();  // drawn: the file is not kept open
+  ComposeWhileEventsFlow(&composeNaturalSlide);
+}
+
+// The picture is opened, its header read and decoded on a thread the interface thread waits
+// for with its events flowing, so that no file, however slow to decode, freezes the window.
+void Slide::ComposeWhileEventsFlow(ComposedSlide (*compose)(PictureFile&, const SlideLook&)) {
+  const QString path = PictureNormal.path;
+  const SlideLook slideLook = look();
+  std::unique_ptr<PictureFile> file = std::move(PictureNormal.file);
+  ComposedSlide slide;
+  waitWithEventsFlowing([&] {
+    if (!file || file->path() != path) file = std::make_unique<PictureFile>(path);
+    slide = compose(*file, slideLook);
+    file.reset();  // drawn: the file is not kept open
+  });
+  PictureNormal.info = slide.info;
+  composed_ = std::move(slide);
   WriteSlideBitmap();
 }

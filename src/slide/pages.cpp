@@ -60,7 +60,7 @@ void Slide::ShowComposedSlide() {
 
 void Slide::LoadAndCompose(const QString& path) {
   composedKey_ = slideKeyFor(path, look());  // the file as it was before it was read
-  LoadPictureNormal(path);
+  PictureNormal = {path, {}, nullptr};
   if (state_.StretchPictures)
     ComposeFittedPicture();
   else
@@ -72,7 +72,7 @@ void Slide::ComposeOrTakePrepared(const QString& path) {
   std::optional<ComposedSlide> prepared = preparer_.take(key);
   if (!prepared) return LoadAndCompose(path);
   composedKey_ = key;
-  PictureNormal = {path, prepared->info};
+  PictureNormal = {path, prepared->info, nullptr};
   composed_ = std::move(*prepared);
   WriteSlideBitmap();
 }

@@ -7,6 +7,7 @@
 #include "core/layout.h"
 #include "core/twips.h"
 #include "platform/platform.h"
+#include "slide/interfacewait.h"
 #include "slide/slide.h"
 
 MousePoller::MousePoller(State& state, Platform& platform, Slide& slide, MainView& view,
@@ -20,8 +21,10 @@ MousePoller::MousePoller(State& state, Platform& platform, Slide& slide, MainVie
 
 void MousePoller::MouseTimerTick() {
   keepAwake_.Follow(state_.ScreensaverActive);  // however the show was started or stopped
-  if (state_.ReminderPending) platform_.forgetButtonPresses();  // a press was not for the slide
-  if (state_.TransPreviewBusy || state_.ReminderPending) return;
+  // A press while a dialog asks, or while the slide waits for its picture, was not for the slide.
+  const bool elsewhere = state_.ReminderPending || interfaceWaitsForWork();
+  if (elsewhere) platform_.forgetButtonPresses();
+  if (state_.TransPreviewBusy || elsewhere) return;
   PollMouseButtons();
   if (!view_.isOpen()) return;  // the program ended during the poll
   if (hooks_.blinkClickOnTheNumbers) hooks_.blinkClickOnTheNumbers();

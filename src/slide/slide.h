@@ -58,8 +58,8 @@ class Slide {
   QStringList pictureFiles;
   QString pictureListFolder;
 
-  // The loaded picture: its path and upright size (pixels); decoded by the composers at the
-  // size they show it, from the file its header was read from, held open until then.
+  // The loaded picture: its path and upright size (pixels); opened and decoded by the
+  // composers at the size they show it (a file opened before is decoded from, then closed).
   struct LoadedPicture {
     QString path;
     PictureInfo info;
@@ -75,9 +75,8 @@ class Slide {
 
  private:
   ScreenGeometry geometry() const;
-  void LoadPictureNormal(const QString& path);
-  // The loaded picture's open file, opened again when the slide was taken ready-made.
-  PictureFile& pictureNormalFile();
+  // Composes the loaded picture with compose, off the interface thread.
+  void ComposeWhileEventsFlow(ComposedSlide (*compose)(PictureFile&, const SlideLook&));
   // Loads the picture and composes it as StretchPictures says.
   void LoadAndCompose(const QString& path);
   // Takes the prepared slide when one still holds for the picture, else composes it now.

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/decodecancel.h"
+#include "slide/interfacewait.h"
 
 struct SlidePreparer::Job {
   enum class Stage { Queued, Running, Done, Dropped };
@@ -125,7 +126,15 @@ std::optional<ComposedSlide> SlidePreparer::take(const SlideKey& key) {
     jobs_.erase(found);
     return std::nullopt;
   }
-  job.finished.wait(lock, [&] { return job.stage != Job::Stage::Running; });
+  lock.unlock();
+  // The worker may take long over a slow file: the interface thread waits with its events
+  // flowing, holding the job.
+  const std::shared_ptr<Job> held = *found;
+  waitWithEventsFlowing([&job] {
+    std::unique_lock running(job.mutex);
+    job.finished.wait(running, [&] { return job.stage != Job::Stage::Running; });
+  });
+  lock.lock();
   if (job.result) ++used_;
   return job.result;
 }

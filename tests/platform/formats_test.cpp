@@ -14,6 +14,7 @@
 #include "platform/orientation.h"
 #include "platform/picturedecoder.h"
 #include "platform/pictureloader.h"
+#include "platform/pngchunks.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -201,7 +202,16 @@ TEST(PictureKinds, BombsAreRefusedFromTheirHeader) {
   QByteArray exifGigabyte = corpus::pngWithOrientation(corpus::markedPicture({16, 24}, kColour), 6);
   qToBigEndian(quint32(0x4000001A), exifGigabyte.data() + exifGigabyte.indexOf("eXIf") - 4);
   const Bomb bombs[] = {
-      {"exif-gigabyte.png", exifGigabyte, "PNG metadata chunk beyond the limit"},
+      {"exif-gigabyte.png", exifGigabyte, "PNG chunks beyond the limits"},
+      // A million of them kept libpng reading for seconds, a few bytes at a time.
+      {"many-chunks.png", corpus::pngWithEmptyChunks({16, 24}, kColour, kMaxPngChunks),
+       "PNG chunks beyond the limits"},
+      // 8 bytes a pixel, and the same again to reduce it: 5000 x 5000 at 8 bits fits, not at 16.
+      {"budget-16-bit.png", corpus::pngClaiming({5000, 5000}, 16, 6), "memory budget"},
+      {"budget-16-bit-grey.png", corpus::pngClaiming({4000, 4000}, 16, 0), "memory budget"},
+      // libtiff reads a strip whole, as large as the directory says, before decoding it.
+      {"strip-gigabytes.tif", corpus::tiffClaiming({64, 64}, 1'300'000'000),
+       "TIFF strip larger than its pixels"},
       {"huge.heic", corpus::heifClaiming({19999, 12999}, HeifCodec::Hevc), "size out of bounds"},
       {"budget.heic", corpus::heifClaiming({9000, 7000}, HeifCodec::Hevc), "memory budget"},
       {"huge.avif", corpus::heifClaiming({20001, 100}, HeifCodec::Av1), "size out of bounds"},
@@ -226,6 +236,30 @@ TEST(PictureKinds, BombsAreRefusedFromTheirHeader) {
     EXPECT_FALSE(probePicture(path).readable);
     EXPECT_TRUE(loadPicture(path, {97, 61}).isNull());
     EXPECT_TRUE(log.lines().join('\n').contains(bomb.why)) << log.lines().join('\n').toStdString();
+  }
+}
+
+// The budget counts what Qt's reader really decodes to, by the header's depth and channels,
+// and the copy it makes to reduce a picture not in a format it scales in. Each of these is
+// beside a refused one in the table above.
+TEST(PictureKinds, BudgetCountsTheDepthOfEachPicture) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  };
+  const Case fits[] = {
+      {"rgba-8-bit.png", corpus::pngClaiming({5000, 5000}, 8, 6)},
+      {"grey-16-bit.png", corpus::pngClaiming({3000, 3000}, 16, 0)},
+      {"rgba-16-bit.png", corpus::pngClaiming({3500, 3500}, 16, 6)},
+      {"many-chunks.png", corpus::pngWithEmptyChunks({16, 24}, kColour, kMaxPngChunks - 10)},
+      {"strip.tif", corpus::tiffClaiming({64, 64}, 64 * 64)},
+  };
+  QTemporaryDir dir;
+  for (const Case& c : fits) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.path() + "/" + c.name;
+    fixtures::writeAll(path, c.bytes);
+    EXPECT_TRUE(probePicture(path).readable);
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QtEndian>
 
+#include "corpus/codecs.h"
 #include "corpus/corpus.h"
 #include "platform/pictureloader.h"
 #include "support/fixtures.h"
@@ -101,6 +103,32 @@ TEST(JpegLimits, AFileOfGigabytesIsNeverReadThrough) {
     loadPicture(path, {32, 24});
     loadPicture(path);
     EXPECT_LT(bytesRead() - before, 4 * (kMaxJpegHeaderBytes + kJpegMarkerRoom));
+    QFile::remove(path);
+  }
+}
+
+// A WebP whose RIFF header claims 4 GB, its picture followed by gigabytes of nothing: it is read
+// no further than its pixels could need, and shows, whole and reduced, lossless and lossy.
+TEST(WebpLimits, AHeaderClaimingGigabytesIsReadNoFurtherThanThePixels) {
+  fixtures::ScratchDir dir;
+  const QRgb colour = corpus::paletteColour(4);
+  const QImage picture = corpus::markedPicture({64, 48}, colour);
+  for (const bool lossless : {true, false}) {
+    SCOPED_TRACE(lossless);
+    QByteArray head = corpus::webpBytes(picture, lossless);
+    qToLittleEndian(quint32(0xFFFFFFF0), head.data() + 4);
+    ASSERT_TRUE(corpus::writeSparse(dir.path(), "riff.webp", head, 3500LL * 1024 * 1024))
+        << "no sparse files here";
+    const QString path = dir.path() + "/riff.webp";
+    const qint64 before = bytesRead();
+    EXPECT_TRUE(probePicture(path).readable);
+    for (const QImage& image : {loadPicture(path), loadPicture(path, {32, 24})}) {
+      ASSERT_FALSE(image.isNull());
+      const QRgb centre = image.pixel(image.width() * 3 / 4, image.height() * 3 / 4);
+      EXPECT_NEAR(qRed(centre), qRed(colour), 8);
+      EXPECT_NEAR(qBlue(centre), qBlue(colour), 8);
+    }
+    EXPECT_LT(bytesRead() - before, 3 * 20 * 1024 * 1024);
     QFile::remove(path);
   }
 }

@@ -227,7 +227,7 @@ QByteArray tiffBytes(const QImage& picture, int orientation) {
   return bytes;
 }
 
-QByteArray tiffClaiming(QSize claimed) {
+QByteArray tiffClaiming(QSize claimed, quint32 stripBytes) {
   // Little-endian: a directory of entries {tag, type, count, value}, 8-bit grey, one strip.
   QByteArray out("II*\0\x08\0\0\0", 8);
   struct Entry {
@@ -243,7 +243,7 @@ QByteArray tiffClaiming(QSize claimed) {
       {273, 4, 1, 8 + 2 + 5 * 12 + 4 + 4},     // strip offset: after the directory
       {277, 3, 1, 1},                          // one sample a pixel
       {278, 4, 1, quint32(claimed.height())},  // one strip
-      {279, 4, 1, 16},                         // of 16 bytes
+      {279, 4, 1, stripBytes},                 // of 16 bytes, it says
   };
   QByteArray directory(2, '\0');
   qToLittleEndian(quint16(std::size(entries)), directory.data());

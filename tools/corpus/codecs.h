@@ -47,8 +47,9 @@ QByteArray webpBytes(const QImage& picture, bool lossless = true);
 QByteArray webpClaiming(QSize claimed);
 // Stored turned back by orientation, with its orientation tag.
 QByteArray tiffBytes(const QImage& picture, int orientation = 1);
-// A TIFF directory claiming the size, one strip of a few bytes.
-QByteArray tiffClaiming(QSize claimed);
+// A TIFF directory claiming the size, one strip of a few bytes whose size in the directory
+// is stripBytes.
+QByteArray tiffClaiming(QSize claimed, quint32 stripBytes = 16);
 
 // picture in the extended WebP form with an EXIF chunk giving orientation, stored turned back.
 QByteArray webpWithOrientation(const QImage& picture, int orientation);

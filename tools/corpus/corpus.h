@@ -55,6 +55,10 @@ QByteArray pngBytes(QSize size, QRgb colour);
 QByteArray apngBytes(const QList<QImage>& frames);
 // A grey PNG of zero rows: a few hundred kilobytes that inflate to width x height bytes.
 QByteArray pngBomb(QSize claimed);
+// A PNG header claiming the size, depth and colour type (6: RGBA), with no pixels behind it.
+QByteArray pngClaiming(QSize claimed, int bitDepth, int colourType);
+// A real PNG with that many empty chunks of metadata before its end.
+QByteArray pngWithEmptyChunks(QSize size, QRgb colour, int chunks);
 
 struct BmpForm {
   int bitsPerPixel = 24;  // 1, 8 (RLE8 when rle), 16 (5-6-5 bit fields), 24, 32

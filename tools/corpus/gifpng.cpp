@@ -215,3 +215,28 @@ QByteArray pngBomb(QSize claimed) {
 }
 
 }  // namespace corpus
+
+namespace corpus {
+
+QByteArray pngClaiming(QSize claimed, int bitDepth, int colourType) {
+  QByteArray header;
+  put32be(header, quint32(claimed.width()));
+  put32be(header, quint32(claimed.height()));
+  header += char(bitDepth);
+  header += char(colourType);
+  header += QByteArray(3, '\0');  // deflate, adaptive filters, not interlaced
+  return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngChunk("IHDR", header) +
+         pngChunk("IDAT", zeroRows({8, 1})) + pngChunk("IEND", {});
+}
+
+QByteArray pngWithEmptyChunks(QSize size, QRgb colour, int chunks) {
+  const QByteArray picture = pngBytes(size, colour);
+  const qsizetype end = picture.lastIndexOf("IEND") - 4;
+  const QByteArray empty = pngChunk("prVt", {});  // private, ancillary, safe to copy
+  QByteArray out = picture.left(end);
+  out.reserve(picture.size() + qsizetype(chunks) * empty.size());
+  for (int i = 0; i < chunks; ++i) out += empty;
+  return out + picture.mid(end);
+}
+
+}  // namespace corpus
