@@ -4,25 +4,37 @@
 
 #include "platform/avifsequence.h"
 #include "platform/decodebudget.h"
+#include "platform/heifgrid.h"
+#include "platform/heiflayout.h"
 #include "platform/log.h"
 #include "platform/picturekind.h"
 
 namespace {
 
 // libheif reads the container through the device the loader opened: the boxes it needs,
-// skipping over the coded data, so that a file of gigabytes is never read through.
+// skipping over the coded data, so that a file of gigabytes is never read through. The tiles
+// of a grid are shown to it unhidden, so that each can be decoded alone (heifgrid.h).
 struct DeviceReader {
-  static QIODevice& of(void* userdata) { return *static_cast<QIODevice*>(userdata); }
-  static int64_t position(void* userdata) { return of(userdata).pos(); }
+  QIODevice* device = nullptr;
+  QList<qint64> unhide;  // bytes whose lowest bit (an item's hidden flag) reads as clear
+
+  static DeviceReader& of(void* userdata) { return *static_cast<DeviceReader*>(userdata); }
+  static int64_t position(void* userdata) { return of(userdata).device->pos(); }
   static int read(void* data, size_t size, void* userdata) {
-    return of(userdata).read(static_cast<char*>(data), qint64(size)) == qint64(size) ? 0 : -1;
+    DeviceReader& r = of(userdata);
+    const qint64 at = r.device->pos();
+    if (r.device->read(static_cast<char*>(data), qint64(size)) != qint64(size)) return -1;
+    for (qint64 flag : r.unhide)
+      if (flag >= at && flag < at + qint64(size)) static_cast<char*>(data)[flag - at] &= ~1;
+    return 0;
   }
   static int seek(int64_t position, void* userdata) {
-    return position >= 0 && position <= of(userdata).size() && of(userdata).seek(position) ? 0 : -1;
+    QIODevice& device = *of(userdata).device;
+    return position >= 0 && position <= device.size() && device.seek(position) ? 0 : -1;
   }
   static heif_reader_grow_status waitForSize(int64_t target, void* userdata) {
-    return target <= of(userdata).size() ? heif_reader_grow_status_size_reached
-                                         : heif_reader_grow_status_size_beyond_eof;
+    return target <= of(userdata).device->size() ? heif_reader_grow_status_size_reached
+                                                 : heif_reader_grow_status_size_beyond_eof;
   }
   static const heif_reader* reader() {
     static const heif_reader r{1, position, read, seek, waitForSize};
@@ -35,17 +47,15 @@ struct DeviceReader {
 struct HeifState {
   heif_context* context = heif_context_alloc();
   heif_image_handle* primary = nullptr;
+  HeifLayout layout;
+  DeviceReader source;
+  bool byTiles = false;  // a grid decoded tile by tile
   std::optional<CodecHeader> sequence;
   ~HeifState() {
     if (primary) heif_image_handle_release(primary);
     heif_context_free(context);
   }
 };
-
-// The decoder's own frame buffers, the planes it hands over and the RGBA made from them are
-// all held at the peak: a 12-megapixel HEIC of one coded picture (not tiles) took 15.6 bytes
-// a pixel over the program's own memory. A picture in tiles takes less.
-constexpr qint64 kHeifBytesPerPixel = 16;
 
 bool sniffHeif(QByteArrayView head) {
   const PictureKind kind = pictureKindOf(head);
@@ -68,15 +78,27 @@ std::optional<CodecHeader> readSequenceHeader(QIODevice& device,
 }
 
 std::optional<CodecHeader> readHeifHeader(QIODevice& device) {
-  if (!device.seek(0)) return std::nullopt;
+  // Our own reading of the boxes first: what a decode would allocate is checked before
+  // libheif (or libavif) is given anything to parse or decode.
+  const HeifLayoutRead layout = readHeifLayout(device);
+  if (layout.result == HeifLayoutResult::Damaged) {
+    qCWarning(lcKavel) << "HEIF container damaged or beyond bounds";
+    return std::nullopt;
+  }
   auto state = std::make_shared<HeifState>();
-  if (!state->context) return std::nullopt;
-  heif_error error =
-      heif_context_read_from_reader(state->context, DeviceReader::reader(), &device, nullptr);
+  if (!state->context || !device.seek(0)) return std::nullopt;
+  if (layout.result == HeifLayoutResult::NoItems) {
+    // libheif 1.15 reads no sequence: one without a still picture is libavif's.
+    if (isAvif(device)) return readSequenceHeader(device, state);
+    return std::nullopt;
+  }
+  state->layout = layout.layout;
+  state->source = {&device, state->layout.hiddenTileFlags};
+  heif_error error = heif_context_read_from_reader(state->context, DeviceReader::reader(),
+                                                   &state->source, nullptr);
   if (error.code == heif_error_Ok)
     error = heif_context_get_primary_image_handle(state->context, &state->primary);
   if (error.code != heif_error_Ok) {
-    // libheif 1.15 reads no sequence: one without a still picture is libavif's.
     if (isAvif(device))
       if (std::optional<CodecHeader> header = readSequenceHeader(device, state)) return header;
     qCWarning(lcKavel) << "cannot read HEIF container:" << error.message;
@@ -87,8 +109,22 @@ std::optional<CodecHeader> readHeifHeader(QIODevice& device) {
   header.size = {heif_image_handle_get_width(state->primary),
                  heif_image_handle_get_height(state->primary)};
   header.hasAlpha = heif_image_handle_has_alpha_channel(state->primary);
+  // libheif's size is the container's own; the decode makes what the coded data says. A crop
+  // may make the picture smaller, never larger.
+  // libheif 1.15 states a size already turned when its turn comes before it, as its own
+  // writer puts them: either way round, the area is what is decoded.
+  const QSize decoded = state->layout.shownSize();
+  const auto within = [&](QSize bound) {
+    return header.size.width() <= bound.width() && header.size.height() <= bound.height();
+  };
+  if (!within(decoded) && !within(decoded.transposed())) {
+    qCWarning(lcKavel) << "HEIF picture larger than its coded data";
+    return std::nullopt;
+  }
+  state->layout.hasAlpha = state->layout.hasAlpha || header.hasAlpha;
+  state->byTiles = decodesByTiles(state->layout, header.size);
   header.decodeBytes =
-      qint64(qMax(header.size.width(), 0)) * qMax(header.size.height(), 0) * kHeifBytesPerPixel;
+      state->byTiles ? tilesDecodeBytes(state->layout, QSize()) : heifDecodeBytes(state->layout);
   header.state = std::move(state);
   return header;
 }
@@ -102,6 +138,7 @@ QImage decodeHeif(QIODevice& device, const CodecHeader& header, const DecodeRequ
   if (state && state->sequence)
     return decodeAvifSequence(device, *state->sequence, request.twoThreads);
   if (!state || !state->primary) return {};
+  if (state->byTiles) return decodeByTiles(state->context, state->layout, request.atLeast);
   heif_decoding_options* options = heif_decoding_options_alloc();
   options->convert_hdr_to_8bit = 1;
   heif_image* decoded = nullptr;
@@ -130,7 +167,15 @@ QImage decodeHeif(QIODevice& device, const CodecHeader& header, const DecodeRequ
   return image;
 }
 
+// A grid decoded tile by tile takes the less the smaller it is shown.
+qint64 heifDecodeBytesAt(const CodecHeader& header, QSize atLeast) {
+  const auto* state = static_cast<const HeifState*>(header.state.get());
+  if (state && state->byTiles) return tilesDecodeBytes(state->layout, atLeast);
+  return header.decodeBytes;
+}
+
 }  // namespace
 
-const PictureDecoder kHeifDecoder{"HEIF",     sniffHeif,          readHeifHeader,
-                                  decodeHeif, kCodecDecodeBudget, kFullSizeDecodeBudget};
+const PictureDecoder kHeifDecoder{"HEIF",           sniffHeif,          readHeifHeader,
+                                  decodeHeif,       kCodecDecodeBudget, kFullSizeDecodeBudget,
+                                  heifDecodeBytesAt};

@@ -26,6 +26,24 @@ QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation = 1
 // A small real HEIC or AVIF whose image size property claims the size.
 QByteArray heifClaiming(QSize claimed, HeifCodec codec);
 
+// A picture in tiles with a grid item over them, as phones write them; each tile coded by
+// libheif alone, tiles of the same pixels sharing their data.
+struct HeifGridOptions {
+  QImage picture;  // as it shows
+  HeifCodec codec = HeifCodec::Hevc;
+  QSize tile{512, 512};
+  int orientation = 1;  // 1, 6 or 8: stored turned back, with the container's turn (irot)
+  QSize preview;        // a preview item of this size beside it; none when empty
+  // Hostile forms: a grid claiming an output size, rows and columns of its own, a size
+  // property saying another, every tile's data claiming this length.
+  QSize claimedOutput;
+  int rows = 0, columns = 0;
+  QSize claimedExtents;
+  quint32 tileDataClaim = 0;
+};
+// Empty when the encoder is missing.
+QByteArray heifGrid(const HeifGridOptions& options);
+
 // An AVIF sequence of the frames, each stored turned back by orientation with the turn and
 // mirroring (irot, imir) in its track that bring it upright, made by libavif's AV1 encoder at
 // a high quality; with alpha when the frames have it. Only the track, as some cameras and
