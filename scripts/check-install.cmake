@@ -34,4 +34,11 @@ file(READ ${prefix}/share/applications/kavel.desktop entry)
 if(NOT entry MATCHES "\nExec=kavel %f\n" OR NOT entry MATCHES "\nIcon=kavel\n")
   message(FATAL_ERROR "the entry does not run kavel with its icon")
 endif()
+# The picture kinds the program shows, and no folder: claiming inode/directory makes Kavel the
+# folder opener of a desktop without a file manager, so opening any folder starts a show.
+string(REGEX MATCH "\nMimeType=([^\n]*)\n" mime_line "${entry}")
+set(mime_wanted "image/jpeg;image/bmp;image/gif;image/png;image/webp;image/tiff;image/heic;image/heif;image/avif;image/jxl;")
+if(NOT CMAKE_MATCH_1 STREQUAL mime_wanted)
+  message(FATAL_ERROR "the entry's MIME types are '${CMAKE_MATCH_1}', not '${mime_wanted}'")
+endif()
 file(REMOVE_RECURSE ${prefix})

@@ -58,11 +58,12 @@ if [ "$(id -u)" -eq 0 ]; then
     { cat "$work/apt.log"; fail "apt would not install the package"; }
 fi
 
-# The man page renders without a warning and names every option and key --help names.
-manual=$(LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings -l "$source/packaging/kavel.1" 2>"$work/man.err")
+# The man page renders without a warning and names every option and key --help names (both
+# are made from the same table; this checks what man shows of it).
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings -l "$build/kavel.1" 2>"$work/man.err")
 [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man -l kavel.1 warns"; }
 for word in --root --window-id --help --version XSCREENSAVER_WINDOW PageDown BackSpace Escape \
-  F1 Home "Left edge" "Top edge"; do
+  F1 Home "Left edge" "Top edge" HEIC "JPEG XL" WebP; do
   grep -q -- "$word" <<<"$manual" || fail "the man page does not mention $word"
 done
 

@@ -45,6 +45,10 @@ void drawPiece(Art art, QPainter& p, const QRectF& box) {
       return drawNetwork(p, box);
     case Art::DriveHome:
       return drawHome(p, box);
+    case Art::FolderClosed:
+      return drawFolder(p, box, false);
+    case Art::FolderOpen:
+      return drawFolder(p, box, true);
   }
 }
 

@@ -2,29 +2,13 @@
 
 #include <QCommandLineParser>
 
+#include "app/usage.h"
 #include "core/layout.h"
 #include "platform/filenames.h"
 #include "platform/filesystem.h"
 #include "platform/foreignwindow.h"
 
 namespace {
-
-const QString kDescription = QStringLiteral(
-    "Shows the pictures of a folder one at a time over the whole screen.\n"
-    "Without a path it shows the folder its settings name. A folder or picture given here is\n"
-    "shown for this run only and is not remembered.\n"
-    "\n"
-    "Keys: Right, Down, Space or PageDown: next picture; Left, Up, BackSpace or PageUp: previous;\n"
-    "  S: starts or stops the slide show (other keys stop it too); Enter: shows or hides the\n"
-    "  picture's path; F1: help panel; Home: thumbnail index; C: parks the mouse pointer in the\n"
-    "  corner; Esc, End or Q: quits.\n"
-    "Mouse: right button or wheel down: next picture; left button or wheel up: previous.\n"
-    "Screen edges: left: options; right: transitions and timing; bottom: help; top: the\n"
-    "  thumbnail index. Moving back to the middle closes the panels.\n"
-    "\n"
-    "As a screen saver (X11 only) the slide show runs in the root window or in the window a\n"
-    "screen saver gives (--window-id, or the XSCREENSAVER_WINDOW variable), with the timing and\n"
-    "effects of the settings, until it is sent SIGTERM or SIGINT or the window goes away.");
 
 CommandLineAnswer refuse(const QString& why) {
   CommandLineAnswer answer;
@@ -53,37 +37,30 @@ CommandLineEnvironment CommandLineEnvironment::fromSystem() {
 CommandLineAnswer readCommandLine(const QStringList& arguments,
                                   const CommandLineEnvironment& environment) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(kDescription);
+  parser.setApplicationDescription(usage::helpDescription());
   // Screen savers spell options with one dash or two ("-root", "--window-id").
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   // Our own help option: Qt's adds --help-all, which lists Qt options this program refuses.
-  const QCommandLineOption help({"h", "help"}, "Shows this help and exits.");
-  const QCommandLineOption version({"v", "version"}, "Shows the version and exits.");
-  const QCommandLineOption root("root", "Runs the slide show in the root window (a screen saver).");
-  const QCommandLineOption windowId(
-      "window-id", "Runs the slide show in the window with this id (decimal or 0x hex).", "ID");
-  parser.addOption(help);
-  parser.addOption(version);
-  parser.addOption(root);
-  parser.addOption(windowId);
+  for (const UsageOption& option : usage::options())
+    parser.addOption(QCommandLineOption(option.names, option.what, option.valueName));
   parser.addPositionalArgument("path", "A folder to show, or a picture to start at.",
                                "[FOLDER | PICTURE]");
 
   if (!parser.parse(arguments)) return refuse(parser.errorText());
-  if (parser.isSet(help)) return finish(parser.helpText());
-  if (parser.isSet(version))
+  if (parser.isSet("help")) return finish(parser.helpText());
+  if (parser.isSet("version"))
     return finish(layout::kProgramName + " " + layout::kProgramVersion + "\n");
 
   CommandLineAnswer answer;
-  if (parser.isSet(windowId)) {
-    const auto id = parseWindowId(parser.value(windowId));
-    if (!id) return refuse("not a window id: " + parser.value(windowId));
+  if (parser.isSet("window-id")) {
+    const auto id = parseWindowId(parser.value("window-id"));
+    if (!id) return refuse("not a window id: " + parser.value("window-id"));
     answer.saver = SaverTarget{id};
   } else if (!environment.saverWindow.isEmpty()) {
     const auto id = parseWindowId(environment.saverWindow);
     if (!id) return refuse("XSCREENSAVER_WINDOW is not a window id: " + environment.saverWindow);
     answer.saver = SaverTarget{id};
-  } else if (parser.isSet(root)) {
+  } else if (parser.isSet("root")) {
     answer.saver = SaverTarget{};
   }
   if (answer.saver && environment.wayland)

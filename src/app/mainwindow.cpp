@@ -118,10 +118,10 @@ void MainWindow::navigateSlide(const QString& address) {
   slideNote->hide();
   slideView->Navigate(address);
 }
-void MainWindow::navigateSlideShowing(const QString& address, const QString& bitmapPath,
-                                      const QImage& bitmap) {
+void MainWindow::showSlidePage(const QString& address, const QString& pageText,
+                               const QString& bitmapPath, const QImage& bitmap) {
   slideNote->hide();
-  slideView->Navigate(address, bitmapPath, bitmap);
+  slideView->ShowPage(address, pageText, bitmapPath, bitmap);
 }
 void MainWindow::showSlide(const QImage& bitmap, std::optional<PageEffect> effect) {
   slideNote->hide();

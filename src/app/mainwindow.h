@@ -51,8 +51,8 @@ class MainWindow : public QWidget, public MainView {
   QColor captionBackColour() const override;
   void setCaptionTextColour(const QColor& colour) override;
   void navigateSlide(const QString& address) override;
-  void navigateSlideShowing(const QString& address, const QString& bitmapPath,
-                            const QImage& bitmap) override;
+  void showSlidePage(const QString& address, const QString& pageText, const QString& bitmapPath,
+                     const QImage& bitmap) override;
   bool slideLoading() const override;
   void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) override;
   void setSlideBackground(const QColor& colour) override;

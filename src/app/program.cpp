@@ -252,7 +252,8 @@ void Program::SilenceWindows() {
 // The windows close but stay alive until the program object goes: the request may come from
 // inside one of their own handlers, and the parts keep their references to them.
 void Program::UnloadAllWindows() {
-  SilenceWindows();  // nothing of a closing window reaches us again
+  slide->WriteSlideFiles();  // the data folder keeps the last slide
+  SilenceWindows();          // nothing of a closing window reaches us again
   focusForm->close();
   reminderDialog->close();
   folderChooser->close();

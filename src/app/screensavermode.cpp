@@ -42,5 +42,7 @@ int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const 
   show.start();
   // Not through the destructors: the show's worker may be stuck reading a picture from a dead
   // mount, and a screen saver that does not end when told is worse than none.
-  endProcessAfterWrites(app.exec());
+  const int status = app.exec();
+  window->restoreRootBackground();  // the last slide does not stay on the desktop
+  endProcessAfterWrites(status);
 }

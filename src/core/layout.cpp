@@ -16,7 +16,10 @@ MainWindowLayout mainWindowLayout(const SlideArea& area) {
   const int panel = twipSizeToPixels(kPanelSize);
   MainWindowLayout l;
   l.slide = QRect(left, top, width, height);
-  l.caption = QRect(left, top + height, width, twipSizeToPixels(area.top));
+  // The caption strip reaches the screen's last row whatever the rounding above: at a design
+  // scale of 3.6 the margin's 50.4 pixels would otherwise leave that row to nothing.
+  const int screenBottom = twipSizeToPixels(area.height + 2 * area.top);
+  l.caption = QRect(left, top + height, width, screenBottom - (top + height));
   l.helpFlap = QRect(left, top + height - panel, width, panel);
   l.transitionsFlap = QRect(left + width - panel, top, panel, height);
   l.optionsFlap = QRect(left, top, panel, height);

@@ -35,10 +35,10 @@ class MainView {
 
   // Reads the page now and shows it; slideLoading() is true while a page is read.
   virtual void navigateSlide(const QString& address) = 0;
-  // The same, with the bitmap at bitmapPath already in memory: a page showing it takes that
-  // image instead of reading the file back.
-  virtual void navigateSlideShowing(const QString& address, const QString& bitmapPath,
-                                    const QImage& bitmap) = 0;
+  // Shows the page of this text as if read from address, with the bitmap at bitmapPath taken
+  // from memory: the slide is shown without its files, which are written when the program ends.
+  virtual void showSlidePage(const QString& address, const QString& pageText,
+                             const QString& bitmapPath, const QImage& bitmap) = 0;
   virtual bool slideLoading() const = 0;
   // Shows a composed slide bitmap from memory, with the effect the slide page would carry:
   // for a step whose page or bitmap could not be written.

@@ -39,11 +39,22 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
 
 void DialogWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) onScreen_.emplace();
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->geometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-  }
+  move(placeCentred(size(), ownerArea()));
   QWidget::showEvent(event);
+}
+
+// Over the owner when it is on screen (the main window: the whole screen, or less on a desktop
+// that keeps a panel for itself), else over the screen.
+QRect DialogWindow::ownerArea() const {
+  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (owner && owner->isVisible()) return owner->frameGeometry();
+  const QScreen* screen = this->screen();
+  return screen ? screen->geometry() : QRect();
+}
+
+QPoint placeCentred(QSize dialog, const QRect& area) {
+  return area.topLeft() +
+         QPoint((area.width() - dialog.width()) / 2, (area.height() - dialog.height()) / 2);
 }
 
 void DialogWindow::hideEvent(QHideEvent* event) {

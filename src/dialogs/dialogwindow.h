@@ -3,7 +3,7 @@
 // that the dialog's own buttons are the only way out; close requests of the window system are
 // refused, and a minimised dialog comes straight back with its owner, which the window
 // manager minimises with it: the program waits on the dialog and must never wait unseen. It
-// keeps its design size and comes up centred on the screen.
+// keeps its design size and comes up centred over its owner.
 
 #include <QWidget>
 #include <optional>
@@ -23,5 +23,10 @@ class DialogWindow : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  QRect ownerArea() const;
+
   std::optional<DialogOnScreen> onScreen_;
 };
+
+// Where a dialog of this size goes to be centred on the area.
+QPoint placeCentred(QSize dialog, const QRect& area);

@@ -30,8 +30,7 @@ FolderChoice::FolderChoice(State& state, Platform& platform, MainView& view, Sli
       slide_(slide),
       files_(files),
       chooser_(chooser),
-      hooks_(std::move(hooks)),
-      folderInUse_(currentFolder()) {}
+      hooks_(std::move(hooks)) {}
 
 void FolderChoice::ShowFolderChooser() {
   chooser_.clearPreview();
@@ -44,9 +43,18 @@ void FolderChoice::ShowFolderChooser() {
 // use, with the pictures pattern.
 void FolderChoice::FolderChooserActivated() {
   chooser_.seePicsOption->setChecked(true);
-  const bool moved = folderInUse_ != chooser_.openFolder();
-  chooser_.showFolder(folderInUse_, kPictureListPattern);
+  const QString folder = startFolder();
+  const bool moved = folder != chooser_.openFolder();
+  chooser_.showFolder(folder, kPictureListPattern);
   if (moved) chooser_.clearPreview();
+}
+
+// With no folder remembered the dialog opens where the pictures on show are, not at the
+// process's working folder, which is "/" for a program started from a desktop menu.
+QString FolderChoice::startFolder() const {
+  if (!folderInUse_.isEmpty()) return folderInUse_;
+  if (!slide_.pictureListFolder.isEmpty()) return slide_.pictureListFolder;
+  return state_.PictureFolder;
 }
 
 void FolderChoice::DriveChosen(const QString& root) {

@@ -47,8 +47,9 @@ class FolderChoice {
   // folder to the one whose pictures are shown.
   void CancelFolderChoice();
 
-  // The folder the dialog opens at when it becomes active: the hidden lists' folder.
-  const QString& folderInUse() const { return folderInUse_; }
+  // The folder the dialog opens at when it becomes active: the hidden lists' folder, or the
+  // folder of the pictures on show while no folder is remembered.
+  QString startFolder() const;
   // Points the hidden lists at the folder "DirInUse.txt" names.
   void PointFolderInUse(const QString& folder) { folderInUse_ = folder; }
   FolderChoiceHooks& hooks() { return hooks_; }
@@ -65,7 +66,7 @@ class FolderChoice {
   SettingsFiles& files_;
   FolderChooser& chooser_;
   FolderChoiceHooks hooks_;
-  QString folderInUse_;                   // the hidden drive, folder and file lists
+  QString folderInUse_;                   // the hidden lists: the folder "DirInUse.txt" names
   QHash<QString, QString> driveFolders_;  // the folder last opened on each drive
   bool selecting_ = false;
 };

@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QWindow>
+#include <cmath>
 
 #include "core/layout.h"
 #include "core/twips.h"
 #include "core/virtualkeys.h"
 #include "dialogs/dialogfonts.h"
 #include "platform/artwork.h"
+#include "platform/designscale.h"
 #include "platform/filenames.h"
 #include "platform/folders.h"
 
@@ -85,7 +87,11 @@ void FolderChooser::buildControls() {
   folderList->setRootIsDecorated(false);
   folderList->setItemsExpandable(false);
   folderList->setExpandsOnDoubleClick(false);
-  folderList->setIndentation(10);
+  folderList->setIndentation(int(std::lround(10 * designScale())));
+  // The drive and folder pictures at the design scale, beside text at the design scale.
+  const int icon = int(std::lround(16 * designScale()));
+  driveList->setIconSize(QSize(icon, icon));
+  folderList->setIconSize(QSize(icon, icon));
   // Every folder shown is open or can be opened with a double click: no expand arrows.
   folderList->setStyleSheet("QTreeView::branch { image: none; border-image: none; }");
   place(folderList, kFolderBox);
@@ -95,7 +101,7 @@ void FolderChooser::buildControls() {
   place(fileList, kFileBox);
 
   previewImage = new QLabel(this);
-  previewImage->setScaledContents(true);  // stretched to its box
+  previewImage->setAlignment(Qt::AlignCenter);  // fitted into its box, its proportions kept
   place(previewImage, kPreviewBox);
   buildButtons();
 }
@@ -185,8 +191,8 @@ void FolderChooser::takeContents(const FolderContents& contents) {
 // the open folder's subfolders.
 void FolderChooser::fillFolderList(const QString& folder, const QStringList& subfolders,
                                    const QString& note) {
-  const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  const QIcon open = artworkIcon(Art::FolderOpen);
+  const QIcon closed = artworkIcon(Art::FolderClosed);
   folderList->clear();
   const QStringList chain = folderChain(chosenDrive(), folder);
   QTreeWidgetItem* parent = nullptr;
@@ -247,7 +253,7 @@ void FolderChooser::clearPreview() {
 
 // The picture may lie on a slow share: it is decoded on a thread, and the dialog goes on.
 void FolderChooser::showPreview(const QString& path) {
-  previewReader_.read(path, previewImage->size());
+  previewReader_.read(path, previewImage->size() * previewImage->devicePixelRatioF());
 }
 
 void FolderChooser::setPreviewDecoder(PictureReader::Decoder decoder) {
@@ -255,7 +261,15 @@ void FolderChooser::setPreviewDecoder(PictureReader::Decoder decoder) {
 }
 
 void FolderChooser::takePreview(const QString& path, const QImage& picture) {
-  if (!picture.isNull()) previewImage->setPixmap(QPixmap::fromImage(picture));
+  if (!picture.isNull()) {
+    // As large as the box allows with the picture's own proportions: a portrait picture is
+    // not squashed into the landscape box. Drawn at the screen's own pixels.
+    const qreal ratio = previewImage->devicePixelRatioF();
+    QImage fitted =
+        picture.scaled(previewImage->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    previewImage->setPixmap(QPixmap::fromImage(fitted));
+  }
   emit previewRead(path, !picture.isNull());
 }
 

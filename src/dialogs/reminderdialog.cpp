@@ -7,7 +7,9 @@
 
 namespace {
 
-const QString kCaption = QString(33, ' ') + "Reminder";
+// The old platform centred a title with leading spaces; window managers here centre titles
+// themselves or not at all.
+const QString kCaption = QStringLiteral("Reminder");
 const QString kEdgesText = QStringLiteral(
     "Moving the mouse to the top of the screen shows the thumbnails window. Click on a "
     "thumbnail to select a picture or click in an unused area to return to the main screen. "

@@ -112,7 +112,8 @@ void EdgeTracker::MainWindowMouseMove(int x, int y) {
   State& s = state_;
   s.MouseX = x;
   s.MouseY = y;
-  if (s.Loading || s.ReminderPending || s.ClickArmed || s.CursorParking || s.CursorParked ||
+  // Not waiting for the first click either: the margins open their flaps from the start.
+  if (s.Loading || s.ReminderPending || s.CursorParking || s.CursorParked ||
       view_.timingWarningVisible())
     return;
   if (x > s.ScreenWidth - s.MarginX) {  // the strip right of the slide

@@ -174,10 +174,14 @@ void KeyInput::FocusFormLostFocus() {
   slide_.StepPicture();
 }
 
+// The help panel does not wait for the first click on the slide: a user who switched the
+// reminder off would otherwise find F1 and the caption strip dead until then, and the help
+// panel is the only way to the folder chooser and the colours. The first click is still taken
+// through the focus form once the panel has closed.
 void KeyInput::ToggleHelpPanel() {
   State& s = state_;
-  if (s.ReminderPending || s.Loading || s.ClickArmed ||
-      (hooks_.reminderShowing && hooks_.reminderShowing()) || s.ReminderShown)
+  if (s.ReminderPending || s.Loading || (hooks_.reminderShowing && hooks_.reminderShowing()) ||
+      s.ReminderShown)
     return;
   if (!s.HelpPanelOpen) return OpenHelpPanel();
   s.HelpPanelOpen = false;

@@ -29,11 +29,11 @@ HelpActions::HelpActions(State& state, Platform& platform, SettingsFiles& files,
 }
 
 void HelpActions::ShowTips() {
-  form_.PictureTips->show();
+  form_.showTips(true);
 }
 
 void HelpActions::CancelTips() {
-  form_.PictureTips->hide();
+  form_.showTips(false);
 }
 
 void HelpActions::BlinkCancelTips() {

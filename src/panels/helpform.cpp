@@ -56,6 +56,11 @@ HelpForm::HelpForm(QWidget* panel) : panel(panel) {
   shrinkTextsToFit(panel);
 }
 
+void HelpForm::showTips(bool shown) {
+  PictureTips->setVisible(shown);
+  LabelUseRightLeft->setVisible(!shown);
+}
+
 void HelpForm::buildInstructions() {
   ImageArrowBoard = picture(panel, "ImageArrowBoard", Art::HelpDiagram, {240, 360});
   ImageMouse = picture(panel, "ImageMouse", Art::HelpMouse, {3960, 360});

@@ -37,6 +37,11 @@ class HelpForm {
   QLabel* ImageAbout;
   QLabel* LabelVersion;
 
+  // Shows or hides the tips box. The instruction beside the mouse reaches a little past the
+  // box's right edge, where its last letters showed as a white mark beside the box's X: it goes
+  // with the box, which covers the rest of it.
+  void showTips(bool shown);
+
  private:
   void buildInstructions();
   void buildTips();

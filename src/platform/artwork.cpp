@@ -9,7 +9,7 @@
 namespace {
 
 // Sizes from the panels' designs (twips / 15); the drives and the cursor fit their controls.
-constexpr std::array<ArtPiece, 14> kPieces{{
+constexpr std::array<ArtPiece, 16> kPieces{{
     {Art::HelpDiagram, "helpdiagram", {180, 148}, true},
     {Art::HelpMouse, "helpmouse", {40, 48}, true},
     {Art::HelpArrowKeys, "helparrowkeys", {52, 36}, true},
@@ -24,6 +24,8 @@ constexpr std::array<ArtPiece, 14> kPieces{{
     {Art::DriveOptical, "drive-optical", {16, 16}, true},
     {Art::DriveNetwork, "drive-network", {16, 16}, true},
     {Art::DriveHome, "drive-home", {16, 16}, true},
+    {Art::FolderClosed, "folder-closed", {16, 16}, true},
+    {Art::FolderOpen, "folder-open", {16, 16}, true},
 }};
 
 constexpr std::array<int, 8> kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};

@@ -28,6 +28,8 @@ enum class Art {
   DriveOptical,
   DriveNetwork,
   DriveHome,
+  FolderClosed,  // ... and its folder tree
+  FolderOpen,
 };
 
 struct ArtPiece {

@@ -127,12 +127,25 @@ std::unique_ptr<ForeignWindow> ForeignWindow::open(std::optional<uint32_t> windo
 ForeignWindow::~ForeignWindow() {
   if (!connection_) return;
   releaseSharedMemory();
+  restoreRootBackground();
   if (gc_ && !gone_) xcb_free_gc(connection_, gc_);
-  // The desktop's background comes back where the show was; a screen saver's own window is
-  // its owner's to clear.
-  if (window_ == root_ && !gone_) xcb_clear_area(connection_, 0, window_, 0, 0, 0, 0);
   xcb_flush(connection_);
   xcb_disconnect(connection_);
+}
+
+// The desktop's background comes back where the show was: black first, then the root
+// window's own background, which the server paints over it where the root has one (a
+// wallpaper setter's pixmap, or the server's own pattern). A screen saver's own window is its
+// owner's to clear.
+void ForeignWindow::restoreRootBackground() {
+  if (!connection_ || gone_ || window_ != root_ || backgroundRestored_) return;
+  backgroundRestored_ = true;
+  const uint32_t black = 0;
+  xcb_change_gc(connection_, gc_, XCB_GC_FOREGROUND, &black);
+  const xcb_rectangle_t whole{0, 0, uint16_t(geometry_.width()), uint16_t(geometry_.height())};
+  xcb_poly_fill_rectangle(connection_, window_, gc_, 1, &whole);
+  xcb_clear_area(connection_, 0, window_, 0, 0, 0, 0);
+  sync();
 }
 
 bool ForeignWindow::readGeometry() {

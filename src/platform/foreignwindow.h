@@ -46,6 +46,10 @@ class ForeignWindow {
   bool put(const QImage& image, QPoint at);
   // Waits until the server has handled what was sent, so frames are not queued up behind it.
   bool sync();
+  // For the root window: paints it black, then its own background, and waits until the server
+  // has done so. Called on the way out (the process ends without running destructors) and by
+  // the destructor; does nothing for any other window, or a second time.
+  void restoreRootBackground();
 
  private:
   ForeignWindow() = default;
@@ -65,6 +69,7 @@ class ForeignWindow {
   uint32_t maxRequestBytes_ = 0;
   QRect geometry_;
   bool gone_ = false;
+  bool backgroundRestored_ = false;
   uint8_t randrEvents_ = 0;  // where RandR's events start; 0 without RandR
 
   bool shmUsable_ = false;  // the server has MIT-SHM and shares our memory

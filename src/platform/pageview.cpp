@@ -71,24 +71,27 @@ void PageView::Navigate(const QString& address) {
 
 void PageView::Navigate(const QString& address, const QString& bitmapPath, const QImage& bitmap) {
   busy_ = true;
-  const QString path = pathFromAddress(address);
   QString text;
-  if (!readPage(path, text)) {  // a failed navigation leaves the page on show
-    busy_ = false;
-    return;
-  }
+  if (readPage(pathFromAddress(address), text))  // a failed navigation leaves the page on show
+    ShowPage(address, text, bitmapPath, bitmap);
+  busy_ = false;
+}
+
+void PageView::ShowPage(const QString& address, const QString& text, const QString& bitmapPath,
+                        const QImage& bitmap) {
+  busy_ = true;
   const PageContent content = parsePage(text);
   // Read afresh every time (the slide bitmap keeps its name while its content changes),
-  // unless the caller holds what was just written there.
+  // unless the caller holds what is meant to be there.
   QImage shown;
   if (content.imagePath.isEmpty())
     shown = QImage();
-  else if (!bitmap.isNull() && content.imagePath == bitmapPath)
-    shown = bitmap;
+  else if (content.imagePath == bitmapPath)
+    shown = bitmap;  // null: no canvas to show
   else
     shown = loadPicture(content.imagePath);
   replacePage(std::move(shown), content.effect);
-  pagePath_ = path;
+  pagePath_ = pathFromAddress(address);
   imagePath_ = content.imagePath;
   busy_ = false;
 }

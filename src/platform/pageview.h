@@ -25,6 +25,10 @@ class PageView : public QWidget {
   // The same, where the bitmap at bitmapPath is already in memory: a page that shows that
   // path takes the image given instead of reading the file.
   void Navigate(const QString& address, const QString& bitmapPath, const QImage& bitmap);
+  // The same with the page's text in memory: shown as if read from address, which need not
+  // have been written yet.
+  void ShowPage(const QString& address, const QString& text, const QString& bitmapPath,
+                const QImage& bitmap);
   // Replaces the page on show with a page of this bitmap, with the effect if one is given, as a
   // page naming the bitmap would: for a slide whose files could not be written.
   void Show(QImage bitmap, std::optional<PageEffect> effect);

@@ -2,6 +2,7 @@
 // centred on the slide area; either way the result is the slide bitmap.
 #include "core/colourvalue.h"
 #include "platform/bmpwriter.h"
+#include "platform/log.h"
 #include "platform/wholefile.h"
 #include "slide/interfacewait.h"
 #include "slide/slide.h"
@@ -17,25 +18,26 @@ SlideLook Slide::look() const {
           view_.slidePixelRatio()};
 }
 
-// The bitmap file of the slide just composed: the canvas as BMP, or the picture file itself.
-void Slide::WriteSlideBitmap() {
-  bitmapFailed_ = false;
-  if (composed_.image.isNull() && !composed_.copyOfFile) return;  // no canvas to draw on
+// The slide on show is in memory; its files are written once, when they are wanted (the
+// program's end), never at every step: a show at 3840 x 2160 would otherwise write a 23 MB
+// bitmap at each picture. The bitmap is the canvas as BMP, or a copy of the picture file.
+void Slide::WriteSlideFiles() {
+  if (!slideFilesOwed_) return;
+  slideFilesOwed_ = false;
+  bool written = true;
   if (composed_.copyOfFile) {
-    // The page view reads this one back from the file: it is written before the page.
-    bitmapWriter_.finish();
     // The picture is as large as the slide area; no sound file of that size is larger.
     constexpr qint64 kMaxCopiedBytes = 256LL * 1024 * 1024;
-    bitmapFailed_ = !copyWhole(state_.CurrentPicturePath, paths_.slidePicture(), kMaxCopiedBytes,
-                               WriteMode::Scratch);
-    return;
+    written =
+        copyWhole(PictureNormal.path, paths_.slidePicture(), kMaxCopiedBytes, WriteMode::Scratch);
+  } else if (!composed_.image.isNull()) {
+    const QImage& canvas = composed_.image;
+    written = writeWhole(
+        paths_.slidePicture(), [&canvas](QIODevice& file) { return writeBmp(file, canvas); },
+        WriteMode::Scratch);
   }
-  // The page view is handed the canvas itself, so the file can follow after the picture is on
-  // screen; a write that fails is logged by the writer and changes nothing on screen.
-  const QImage canvas = composed_.image;
-  bitmapWriter_.write(
-      paths_.slidePicture(), [canvas](QIODevice& file) { return writeBmp(file, canvas); },
-      WriteMode::Scratch);
+  if (!WritePage(paths_.slidePage(), slidePageText_) || !written)
+    qCWarning(lcKavel) << "the last slide's files could not be written into the data folder";
 }
 
 void Slide::ComposeFittedPicture() {
@@ -60,5 +62,5 @@ void Slide::ComposeWhileEventsFlow(ComposedSlide (*compose)(PictureFile&, const 
   });
   PictureNormal.info = slide.info;
   composed_ = std::move(slide);
-  WriteSlideBitmap();
+  slideFilesOwed_ = true;
 }

@@ -17,7 +17,7 @@ bool Slide::WritePage(const QString& path, const QString& text) {
 
 void Slide::WriteStartPage() {
   slidePageText_ = pageText({}, paths_.slidePicture());
-  slidePageFailed_ = !WritePage(paths_.slidePage(), slidePageText_);
+  slideFilesOwed_ = true;
 }
 
 void Slide::WriteSlidePage() {
@@ -25,7 +25,7 @@ void Slide::WriteSlidePage() {
   const QString transition =
       s.UseTransition ? slideTransitionPart(s.CurrentTransition, s.TransitionSeconds) : QString();
   slidePageText_ = pageText(transition, paths_.slidePicture());
-  slidePageFailed_ = !WritePage(paths_.slidePage(), slidePageText_);
+  slideFilesOwed_ = true;
 }
 
 void Slide::PickRandomTransition() {
@@ -40,22 +40,11 @@ void Slide::PaintSurroundBehindSlide() {
   view_.setSlideBackground(colourOrWhite(state_.SurroundColour));
 }
 
-void Slide::NavigateSlideAndWait() {
-  PaintSurroundBehindSlide();
-  // The view reads the page before it returns, so there is nothing left to wait for here. It
-  // is handed the slide just composed rather than reading back the bitmap written from it.
-  const QString address = Paths::fileAddress(paths_.slidePage());
-  if (composed_.image.isNull())
-    view_.navigateSlide(address);
-  else
-    view_.navigateSlideShowing(address, paths_.slidePicture(), composed_.image);
-}
-
+// The view shows the page as written before it returns, so there is nothing left to wait for.
 void Slide::ShowComposedSlide() {
-  if (!bitmapFailed_ && !slidePageFailed_) return NavigateSlideAndWait();
-  qCWarning(lcKavel) << "the slide files could not be written; the slide is shown from memory";
   PaintSurroundBehindSlide();
-  view_.showSlide(composed_.image, parsePage(slidePageText_).effect);
+  view_.showSlidePage(Paths::fileAddress(paths_.slidePage()), slidePageText_, paths_.slidePicture(),
+                      composed_.image);
 }
 
 void Slide::LoadAndCompose(const QString& path) {
@@ -74,7 +63,7 @@ void Slide::ComposeOrTakePrepared(const QString& path) {
   composedKey_ = key;
   PictureNormal = {path, prepared->info, nullptr};
   composed_ = std::move(*prepared);
-  WriteSlideBitmap();
+  slideFilesOwed_ = true;
 }
 
 void Slide::PrepareAround(int index) {

@@ -10,7 +10,6 @@
 #include "core/mainview.h"
 #include "core/paths.h"
 #include "core/state.h"
-#include "platform/backgroundwrite.h"
 #include "platform/pictureloader.h"
 #include "slide/composition.h"
 #include "slide/picturelisting.h"
@@ -30,9 +29,11 @@ class Slide {
   void ComposeFittedPicture();
   void ComposeNaturalPicture();
 
-  // Pages and the page view.
+  // Pages and the page view. The slide page is made in memory and shown from there with the
+  // slide bitmap; WriteSlideFiles writes both into the data folder when they are wanted.
   void WriteStartPage();
   void WriteSlidePage();
+  void WriteSlideFiles();
   void PickRandomTransition();
   void PresentPicture();
   void ShowFirstPicture();
@@ -81,31 +82,22 @@ class Slide {
   void LoadAndCompose(const QString& path);
   // Takes the prepared slide when one still holds for the picture, else composes it now.
   void ComposeOrTakePrepared(const QString& path);
-  // The bitmap file of the slide just composed, written behind the step unless the page view
-  // is to read it back; bitmapFailed_ says whether a file it waited for was written.
-  void WriteSlideBitmap();
   SlideLook look() const;
   // Holds the slide on show and starts preparing the pictures a step away from index.
   void PrepareAround(int index);
   bool WritePage(const QString& path, const QString& text);
-  void NavigateSlideAndWait();
   // The page view's own background is the surround colour: whatever the rounding of a canvas,
   // nothing of another colour shows around the picture.
   void PaintSurroundBehindSlide();
-  // Shows the slide just composed: through the slide page when it and the bitmap were written,
-  // otherwise straight from memory, so a full disk never shows an empty page or the previous
-  // picture under the new caption.
+  // Shows the slide just composed, with the slide page's effect, from memory.
   void ShowComposedSlide();
 
-  // The slide last composed, as the page view shows it, and what it was composed from;
-  // bitmapFailed_ when its bitmap file could not be written.
+  // The slide last composed, as the page view shows it, and what it was composed from.
   ComposedSlide composed_;
-  BackgroundWriter bitmapWriter_;
   SlideKey composedKey_;
-  bool bitmapFailed_ = false;
-  // The slide page last written (or meant to be), and whether that write failed.
+  // The slide page last made; slideFilesOwed_ while it or the slide differ from the files.
   QString slidePageText_;
-  bool slidePageFailed_ = false;
+  bool slideFilesOwed_ = false;
 
   State& state_;
   const Paths& paths_;

@@ -85,10 +85,18 @@ void TransitionChecks::ShowBasePreview() {
   form_.previewView->Navigate(Paths::fileAddress(paths_.basePreviewPage()));
 }
 
+// Written only when they change: the picture once a run, the page when another effect is
+// previewed.
 void TransitionChecks::WriteTempPreviewPage() {
-  writePicture(paths_.tempPreviewPicture(), form_.previewEndPicture);
-  writePage(paths_.tempPreviewPage(),
-            pageText(previewTransitionPart(TransitionToPreview), paths_.tempPreviewPicture()));
+  if (!tempPreviewPictureWritten_) {
+    writePicture(paths_.tempPreviewPicture(), form_.previewEndPicture);
+    tempPreviewPictureWritten_ = true;
+  }
+  const QString text =
+      pageText(previewTransitionPart(TransitionToPreview), paths_.tempPreviewPicture());
+  if (text == tempPreviewPageText_) return;
+  writePage(paths_.tempPreviewPage(), text);
+  tempPreviewPageText_ = text;
 }
 
 void TransitionChecks::ShowTempPreview() {

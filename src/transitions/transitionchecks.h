@@ -52,4 +52,7 @@ class TransitionChecks {
   MainView& view_;
   TransitionsForm& form_;
   QTimer& timerForTransitions_;
+  // What of the effect preview is already in the data folder this run.
+  bool tempPreviewPictureWritten_ = false;
+  QString tempPreviewPageText_;
 };

@@ -1,5 +1,8 @@
 #include "transitions/transitionsform.h"
 
+#include <QStyledItemDelegate>
+#include <algorithm>
+
 #include "core/layout.h"
 #include "core/twipsgeometry.h"
 #include "platform/artwork.h"
@@ -23,13 +26,34 @@ QLabel* label(QWidget* panel, const char* name, const char* text, const QRectF& 
   return l;
 }
 
+// Every row of a timing list is as high as the list's box: the list shows one whole entry and
+// nothing of the next, as the design's one-line lists did, at every scale, and its arrows
+// step one entry at a time.
+class WholeRowDelegate : public QStyledItemDelegate {
+ public:
+  explicit WholeRowDelegate(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(1, list_->viewport()->height()));
+    return size;
+  }
+
+ private:
+  QListWidget* list_;
+};
+
 QListWidget* timingList(QWidget* panel, const char* name, const QRectF& twips) {
   auto* list = named(new QListWidget(panel), name, twips);
   list->setFont(designFont(DesignFace::MsSansSerif, 13.5, true));
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setFocusPolicy(Qt::NoFocus);  // the keys stay with the slide
+  list->setItemDelegate(new WholeRowDelegate(list));
+  list->setResizeMode(QListView::Adjust);  // rows follow the box when it is resized
   QPalette palette = list->palette();
   palette.setColor(QPalette::Text, Qt::black);
+  // The panel's white text would make the scroll bar's arrows white on a light button.
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::ButtonText, Qt::black);
   list->setPalette(palette);
   return list;
 }

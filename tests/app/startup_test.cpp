@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "core/colourvalue.h"
 #include "input/focusform.h"
+#include "platform/backgroundwrite.h"
 #include "platform/designscale.h"
 #include "platform/wholefile.h"
 #include "slide/pagetemplates.h"
@@ -38,7 +39,11 @@ TEST(StartUp, ShowsTheFirstPictureOn800x600) {
   EXPECT_EQ(s.ClickArmed, 1);
   EXPECT_TRUE(f.platform.questions.isEmpty());
 
-  // The start page, unchanged by the first picture.
+  // Nothing of the slide is written while the program runs; its end leaves the start page,
+  // unchanged by the first picture, and the first picture's bitmap.
+  EXPECT_FALSE(QFileInfo::exists(p.paths.slidePage()));
+  EXPECT_FALSE(QFileInfo::exists(p.paths.slidePicture()));
+  p.slide->WriteSlideFiles();
   EXPECT_EQ(fixtures::readAll(p.paths.slidePage()), pageText({}, p.paths.slidePicture()).toUtf8());
   const QImage bitmap = fixtures::readImage(p.paths.slidePicture());
   ASSERT_EQ(bitmap.size(), QSize(776, 572));
@@ -148,6 +153,7 @@ TEST(StartUp, StartsOnEveryScreenWithTheSlideBitmapFillingTheSlideArea) {
         p.slide->ShowPictureAt(index);
         const QImage frame = w.slideView->currentFrame();
         ASSERT_EQ(frame.size(), slide.size());
+        p.slide->WriteSlideFiles();
         EXPECT_EQ(fixtures::readImage(p.paths.slidePicture()).size(), slide.size());
         EXPECT_EQ(w.slideView->background(), surround);
         int wrong = 0;

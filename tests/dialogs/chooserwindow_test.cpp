@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QWindow>
+#include <cmath>
 
 #include "dialogs/dialogfonts.h"
 #include "dialogs/folderchooser.h"
+#include "platform/artwork.h"
 #include "platform/designscale.h"
 
 namespace {
@@ -81,5 +83,12 @@ TEST(FolderChooserWindow, ScalesWithTheScreenAndItsTextsStillFit) {
     for (const QWidget* w : std::initializer_list<const QWidget*>{
              c.selectButton, c.cancelButton, c.seePicsOption, c.seeAllFilesOption})
       EXPECT_TRUE(buttonTextFits(w)) << w->metaObject()->className();
+    // The drive and folder pictures and the tree's indent grow with the text.
+    const int icon = int(std::lround(16 * scale));
+    EXPECT_EQ(c.driveList->iconSize(), QSize(icon, icon));
+    EXPECT_EQ(c.folderList->iconSize(), QSize(icon, icon));
+    EXPECT_EQ(c.folderList->indentation(), int(std::lround(10 * scale)));
+    EXPECT_EQ(artworkIcon(Art::FolderOpen).pixmap(QSize(icon, icon)).size(), QSize(icon, icon))
+        << "drawn at that size, not a 16-pixel picture";
   }
 }

@@ -45,12 +45,15 @@ TEST(FolderChooser, OpensAtTheFolderInUseWithPicturesOnly) {
   EXPECT_TRUE(c.selectButton->isEnabled());
 }
 
-// Nothing recorded: the hidden lists keep the folder the process started in.
-TEST(FolderChooser, EmptyFolderInUseOpensAtTheProcessFolder) {
+// Nothing recorded: the dialog opens at the folder of the pictures on show, wherever the
+// process was started (from a desktop menu, that is "/").
+TEST(FolderChooser, EmptyFolderInUseOpensAtThePictureFolder) {
   ChooserFixture f;
+  ASSERT_NE(QDir::currentPath(), f.s().PictureFolder);
   f.recordFolderInUse("");
   f.open();
-  EXPECT_EQ(f.chooser().openFolder(), QDir::currentPath());
+  EXPECT_EQ(f.chooser().openFolder(), f.s().PictureFolder);
+  EXPECT_EQ(f.chooser().fileNames(), (QStringList{"pic1.jpg", "pic2.jpg", "pic3.jpg"}));
   EXPECT_EQ(fixtures::readAll(f.program->paths.dirInUse()), QByteArray());
 }
 
@@ -134,6 +137,37 @@ TEST(FolderChooser, PreviewShowsPressedPicturesOnly) {
   f.open();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   EXPECT_TRUE(c.previewImage->pixmap().isNull()) << "opening the dialog clears it too";
+}
+
+// The preview keeps the picture's proportions inside its landscape box: a portrait picture is
+// as high as the box and centred, a wide one as wide; neither is squashed.
+TEST(FolderChooser, PreviewKeepsThePicturesProportions) {
+  ChooserFixture f;
+  const QString folder = f.makeFolder("shapes", 0);
+  fixtures::savePicture(folder, "portrait.png", {720, 1440}, Qt::red, "PNG");
+  fixtures::savePicture(folder, "wide.png", {1600, 400}, Qt::blue, "PNG");
+  f.recordFolderInUse(folder);
+  f.open();
+  FolderChooser& c = f.chooser();
+  const QSize box = c.previewImage->size();
+  ASSERT_GT(box.width(), box.height());
+  struct Case {
+    const char* name;
+    QSize expected;
+  };
+  for (const Case& k : {Case{"portrait.png", QSize(box.height() / 2, box.height())},
+                        Case{"wide.png", QSize(box.width(), box.width() / 4)}}) {
+    f.previewFile(k.name);
+    const QSize shown = c.previewImage->pixmap().deviceIndependentSize().toSize();
+    EXPECT_NEAR(shown.width(), k.expected.width(), 1) << k.name;
+    EXPECT_NEAR(shown.height(), k.expected.height(), 1) << k.name;
+    // Nothing of the picture reaches the box's edges where it does not fill it.
+    const QImage drawn = c.previewImage->grab().toImage();
+    const bool tall = k.expected.height() == box.height();
+    const QPoint side = tall ? QPoint(2, box.height() / 2) : QPoint(box.width() / 2, 2);
+    const QPoint middle(box.width() / 2, box.height() / 2);
+    EXPECT_NE(drawn.pixelColor(side), drawn.pixelColor(middle)) << k.name;
+  }
 }
 
 // The preview is decoded off the interface thread (the picture may sit on a slow share): the

@@ -8,8 +8,11 @@
 // screen only, through the X server's pixels.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMap>
 #include <QThread>
 #include <functional>
 #include <vector>
@@ -508,3 +511,74 @@ TEST_P(WindowManager, OneClickOneStepAndNoStepNobodyAskedFor) {
 INSTANTIATE_TEST_SUITE_P(Desktops, WindowManager,
                          ::testing::Values(Setting{WindowSystem::Openbox, {1024, 768}, 1}),
                          settingName);
+
+namespace {
+
+// With the reminder switched off, as with it shown first: F1 and the screen's last rows open the
+// help panel at once, before any click, at the design scales 1.8 and 3.6 under a window
+// manager. And a show of 20 seconds writes nothing into the data folder.
+class FirstWeek : public Windows {
+ protected:
+  // Modification times and sizes of the data folder's files.
+  QMap<QString, QString> dataFolderState() const {
+    QMap<QString, QString> files;
+    const QDir data(root.path() + "/data/quorvex/kavel");
+    for (const QFileInfo& file : data.entryInfoList(QDir::Files | QDir::Hidden))
+      files.insert(file.fileName(), QString::number(file.lastModified().toMSecsSinceEpoch()) + " " +
+                                        QString::number(file.size()));
+    return files;
+  }
+};
+
+TEST_P(FirstWeek, HelpPanelWithinReachAndNothingWrittenDuringAShow) {
+  const QSize size = GetParam().screen;
+  for (const bool reminderDue : {false, true}) {
+    SCOPED_TRACE(reminderDue ? "the reminder shown first" : "the reminder switched off");
+    prepareProgram(reminderDue);
+    // A picture a second, each brought in by an effect of a second.
+    fixtures::writeAll(root.path() + "/program/settings/timing.txt", " 1 \r\n 1 \r\n");
+    Session session(GetParam().system, size, root.path());
+    ASSERT_TRUE(session.failure().isEmpty()) << session.failure().toStdString();
+    const Desktop& d = session.screen();
+    std::unique_ptr<Child> kavel = startKavel(session);
+    if (reminderDue) {
+      const int reminderArea = layout.reminder.width() * layout.reminder.height();
+      ASSERT_TRUE(
+          waitFor([&] { return countNear(screen(session), Qt::white) > reminderArea / 2; }));
+      ASSERT_TRUE(d.key("space"));
+    }
+    ASSERT_TRUE(waitForFirstPicture(session));
+    ASSERT_TRUE(d.pointTo(middle()));
+    ASSERT_TRUE(d.key("F1"));
+    ASSERT_TRUE(waitFor([&] { return flapShown(session, layout.help); }))
+        << "F1 did not open the help panel" << keepScreen(session, "f1");
+    ASSERT_TRUE(d.key("F1"));
+    ASSERT_TRUE(waitFor([&] { return !flapShown(session, layout.help); }));
+    for (const int row : {size.height() - 1, size.height() - 5}) {
+      ASSERT_TRUE(d.pointTo(QPoint(size.width() / 2, row)));
+      ASSERT_TRUE(waitFor([&] { return flapShown(session, layout.help); }))
+          << "row " << row << " did not open the help panel" << keepScreen(session, "row");
+      ASSERT_TRUE(d.pointTo(middle()));
+      ASSERT_TRUE(waitFor([&] { return !flapShown(session, layout.help); }));
+    }
+    if (!reminderDue) {
+      // A show of twenty pictures: nothing written into the data folder.
+      const QMap<QString, QString> before = dataFolderState();
+      ASSERT_TRUE(d.key("s"));
+      QThread::msleep(20'000);
+      EXPECT_EQ(dataFolderState(), before) << "the show wrote into the data folder";
+      ASSERT_TRUE(d.key("x"));  // any other key stops the show
+    }
+    ASSERT_TRUE(d.key("Escape"));
+    ASSERT_EQ(kavel->wait(kTimeoutMs), 0) << log().toStdString();
+    // Its end leaves the last slide in the data folder.
+    EXPECT_TRUE(QFileInfo::exists(root.path() + "/data/quorvex/kavel/basemainpicture.bmp"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, FirstWeek,
+                         ::testing::Values(Setting{WindowSystem::Openbox, {1920, 1080}, 1},
+                                           Setting{WindowSystem::Openbox, {3840, 2160}, 1}),
+                         settingName);
+
+}  // namespace

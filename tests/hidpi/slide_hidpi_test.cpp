@@ -37,6 +37,7 @@ TEST(HighDensity, SlideIsComposedAndShownAtDevicePixels) {
 
   PageView* view = p.mainWindow->slideView;
   EXPECT_EQ(view->geometry(), QRect(12, 14, 776, 572)) << "logical pixels, as at ratio 1";
+  p.slide->WriteSlideFiles();  // as the program's end leaves it
   EXPECT_EQ(fixtures::readImage(p.paths.slidePicture()).size(), QSize(776, 572) * 2);
   const QImage frame = view->currentFrame();
   EXPECT_EQ(frame.size(), QSize(776, 572) * 2);
@@ -61,6 +62,7 @@ TEST(HighDensity, PictureOfTheSlideAreaSizeIsDrawnNotCopied) {
   p.startup->LoadMainWindow();
   p.state.StretchPictures = false;
   p.slide->ShowFirstPicture();
+  p.slide->WriteSlideFiles();
   const QByteArray bytes = fixtures::readAll(p.paths.slidePicture());
   EXPECT_TRUE(bytes.startsWith("BM"));
   const QImage bitmap = QImage::fromData(bytes);
@@ -82,6 +84,7 @@ TEST(HighDensity, DesignScaleAppliesInLogicalPixels) {
 
   PageView* view = p.mainWindow->slideView;
   EXPECT_EQ(view->geometry(), QRect(14, 16, 1251, 686)) << "logical pixels, 1.2 times the design";
+  p.slide->WriteSlideFiles();
   EXPECT_EQ(fixtures::readImage(p.paths.slidePicture()).size(), QSize(1251, 686) * 2);
   const QImage frame = view->currentFrame();
   ASSERT_EQ(frame.size(), QSize(1251, 686) * 2);

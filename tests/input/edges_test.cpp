@@ -149,7 +149,11 @@ TEST(Edges, MainWindowAndCaptionRoutes) {
   s.ClickArmed = 1;
   f.program->edges->CloseAllFlaps();
   f.program->edges->MainWindowMouseMove(11900, 3000);
-  EXPECT_EQ(opened(f), None) << "the main window's route waits for the first click";
+  EXPECT_EQ(opened(f), Transitions) << "the margins do not wait for the first click";
+  s.Loading = 1;
+  f.program->edges->CloseAllFlaps();
+  f.program->edges->MainWindowMouseMove(11900, 3000);
+  EXPECT_EQ(opened(f), None) << "nor while the program loads";
 }
 
 TEST(Edges, PanelSurfaces) {

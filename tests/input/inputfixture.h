@@ -32,6 +32,10 @@ struct InputFixture : fixtures::ProgramFixture {
     state().MouseY = py * 15;
     program->edges->TrackMouseAtEdges();
   }
-  QByteArray slideBytes() { return fixtures::readAll(program->paths.slidePicture()); }
+  // The slide bitmap as the program's end leaves it in the data folder.
+  QByteArray slideBytes() {
+    program->slide->WriteSlideFiles();
+    return fixtures::readAll(program->paths.slidePicture());
+  }
   MainWindow& mainWindow() { return *program->mainWindow; }
 };

@@ -122,13 +122,9 @@ TEST(Keys, DroppedWhileBusyAndWhileTheReminderIsPending) {
   EXPECT_EQ(s.PictureIndex, 2);
 }
 
-TEST(Keys, F1OpensHelpOnlyAfterTheFirstClick) {
+TEST(Keys, F1TogglesTheHelpPanelAndMovesTheCursorIntoIt) {
   InputFixture f;
   State& s = f.state();
-  s.ClickArmed = 1;
-  f.key(vk::F1);
-  EXPECT_EQ(s.HelpPanelOpen, 0);
-  s.ClickArmed = 0;
   f.key(vk::F1);
   EXPECT_EQ(s.HelpPanelOpen, 1);
   EXPECT_TRUE(f.mainWindow().helpPanel->isVisible());
@@ -139,6 +135,39 @@ TEST(Keys, F1OpensHelpOnlyAfterTheFirstClick) {
   f.key(vk::F1);
   EXPECT_EQ(s.HelpPanelOpen, 0);
   EXPECT_FALSE(f.mainWindow().helpPanel->isVisible());
+  s.ReminderShown = 1;
+  f.key(vk::F1);
+  EXPECT_EQ(s.HelpPanelOpen, 0) << "not while the reminder is up";
+}
+
+// A start without the reminder leaves the first click to be taken through the focus form; the
+// help panel must not wait for it. F1 and the caption strip, which covers the screen's last
+// rows, open it at the design scales 1, 1.8 and 3.6, before and after the first click.
+TEST(Keys, HelpPanelIsWithinReachBeforeTheFirstClickAtEveryScale) {
+  for (const QSize screen : {QSize(800, 600), QSize(1920, 1080), QSize(3840, 2160)}) {
+    InputFixture f(screen, 1);
+    State& s = f.state();
+    MainWindow& w = f.mainWindow();
+    for (const bool armed : {true, false}) {
+      SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height()
+                                      << (armed ? " before the first click" : " after it"));
+      s.ClickArmed = armed;
+      f.key(vk::F1);
+      EXPECT_TRUE(s.HelpPanelOpen && w.helpPanel->isVisible());
+      f.key(vk::F1);
+      ASSERT_FALSE(s.HelpPanelOpen);
+      for (const int row : {screen.height() - 1, screen.height() - 5}) {
+        QWidget* under = w.childAt(screen.width() / 2, row);
+        ASSERT_EQ(under, w.captionStrip) << "row " << row;
+        QMouseEvent move(QEvent::MouseMove, QPointF(10, 1), QPointF(10, 1), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(under, &move);
+        EXPECT_TRUE(s.HelpPanelOpen) << "row " << row;
+        f.program->edges->CloseAllFlaps();
+      }
+      EXPECT_EQ(s.ClickArmed, armed) << "the first click is still the focus form's";
+    }
+  }
 }
 
 TEST(Keys, RealKeyEventsReachTheDispatcher) {

@@ -5,6 +5,8 @@
 
 #include "dialogs/folderchooser.h"
 #include "panels/helpactions.h"
+#include "panels/helpform.h"
+#include "slide/slide.h"
 #include "support/panelfixture.h"
 
 namespace {
@@ -18,6 +20,7 @@ struct HelpFixture : PanelFixture {
     platform.cursor = QPoint(400, 560);  // over the panel: the poller's edge tracking keeps it
   }
   QColor slideCorner() {
+    program->slide->WriteSlideFiles();  // as the program's end leaves it
     return fixtures::readImage(program->paths.slidePicture()).pixelColor(0, 0);
   }
 };
@@ -66,7 +69,7 @@ TEST(HelpColours, CancelKeepsTheColourButShowsThePictureAndRewritesTheFile) {
   HelpFixture f;
   f.state().SurroundColour = 0x123456;
   f.platform.colourAnswer.reset();
-  finishBackgroundWrites();  // the slide of the start is written before it is removed
+  f.program->slide->WriteSlideFiles();
   QFile::remove(f.program->paths.slidePicture());
   f.help().OptionChangeSurroundColour->click();
   EXPECT_EQ(f.state().SurroundColour, 0x123456);
@@ -74,6 +77,29 @@ TEST(HelpColours, CancelKeepsTheColourButShowsThePictureAndRewritesTheFile) {
   EXPECT_EQ(f.settingsBytes("surroundcolour.txt"), QByteArray(" 1193046 \r\n"));
   EXPECT_TRUE(f.state().HelpPanelOpen);
   EXPECT_TRUE(f.window().helpPanel->isVisible());
+}
+
+// With the tips box up, nothing but the panel's blue shows in the columns right of the box
+// over its height: the instruction under the box reached past it at 1920 x 1080, a white mark
+// beside the X.
+TEST(HelpTips, NothingShowsBesideTheTipsBox) {
+  for (const QSize screen : {QSize(800, 600), QSize(1920, 1080), QSize(3840, 2160)}) {
+    SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+    PanelFixture f(screen, 1);
+    HelpForm& h = *f.window().helpForm;
+    f.window().showFlap(Flap::Help);
+    emit h.LabelClickHere->pressed();
+    ASSERT_TRUE(h.PictureTips->isVisible());
+    const QImage panel = f.window().helpPanel->grab().toImage();
+    const QRect box = h.PictureTips->geometry();
+    const QColor blue = panel.pixelColor(box.right() + 12, box.top() - 4);
+    for (int x = box.right() + 1; x <= box.right() + 8; ++x)
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        ASSERT_EQ(panel.pixelColor(x, y), blue) << x << "," << y;
+    emit h.LabelCancelTips->pressed();
+    EXPECT_TRUE(h.PictureTips->isHidden());
+    EXPECT_TRUE(h.LabelUseRightLeft->isVisible()) << "the instruction comes back with the box gone";
+  }
 }
 
 TEST(HelpTips, ShownByTheLinksClosedByTheXWhichBlinks) {

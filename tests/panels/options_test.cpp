@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "panels/optionsform.h"
+#include "slide/slide.h"
 #include "support/enumnames.h"
 #include "support/panelfixture.h"
 
@@ -101,11 +102,12 @@ TEST(Options, DoNotStretchOnTheLastPictureShowsThatPictureBehindThePanel) {
   s.PictureIndex = 2;
   s.CurrentPicturePath = f.programFolder + "/pic2.jpg";
   openOptions(f);
-  const QByteArray stretched = fixtures::readAll(f.program->paths.slidePicture());
+  const QImage stretched = f.window().slideView->currentFrame();
   f.options().OptionStretchNo->click();
   EXPECT_EQ(s.PictureIndex, 2);
   EXPECT_EQ(s.CurrentPicturePath, f.programFolder + "/pic2.jpg");
-  EXPECT_NE(fixtures::readAll(f.program->paths.slidePicture()), stretched) << "composed anew";
+  EXPECT_NE(f.window().slideView->currentFrame(), stretched) << "composed anew";
+  f.program->slide->WriteSlideFiles();  // as the program's end leaves it
   EXPECT_EQ(fixtures::readImage(f.program->paths.slidePicture()).size(), QSize(776, 572))
       << "the picture at its own size on the slide area";
   EXPECT_TRUE(s.OptionsPanelOpen);

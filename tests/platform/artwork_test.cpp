@@ -41,7 +41,7 @@ TEST(Artwork, EveryPieceLoadsAtItsSizeAndScale) {
     EXPECT_EQ(sharp.deviceIndependentSize().toSize(), piece.size);
     EXPECT_EQ(sharp.devicePixelRatio(), piece.hiDpi ? 2.0 : 1.0);
   }
-  EXPECT_EQ(index, static_cast<int>(Art::DriveHome) + 1);
+  EXPECT_EQ(index, static_cast<int>(Art::FolderOpen) + 1);
 }
 
 TEST(Artwork, ProgramIconInEverySize) {

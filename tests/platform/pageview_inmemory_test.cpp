@@ -2,6 +2,7 @@
 // only for the path it was handed it for.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/pageview.h"
@@ -27,4 +28,24 @@ TEST(PageView, ShowsTheBitmapInMemoryForItsOwnPathOnly) {
 
   view.Navigate("file://" + page, dir.path() + "/other.bmp", inMemory);
   EXPECT_EQ(view.currentFrame().pixelColor(100, 75), QColor(Qt::red)) << "read from the file";
+}
+
+// The slide's page is shown from its text in memory: nothing need be on disk, and the effect
+// its transition line names plays.
+TEST(PageView, ShowsAPageFromItsTextWithoutAnyFile) {
+  QTemporaryDir dir;
+  PageView view;
+  view.resize(200, 150);
+  const QString bitmap = dir.path() + "/never-written.bmp";
+  const QString page = dir.path() + "/never-written.html";
+  QImage inMemory(200, 150, QImage::Format_RGB32);
+  inMemory.fill(Qt::blue);
+  view.ShowPage("file://" + page, pageText({}, bitmap), bitmap, inMemory);
+  EXPECT_EQ(view.currentFrame().pixelColor(100, 75), QColor(Qt::blue));
+  EXPECT_EQ(view.currentPage(), page);
+  EXPECT_EQ(view.currentImagePath(), bitmap);
+  inMemory.fill(Qt::green);
+  view.ShowPage("file://" + page, pageText(slideTransitionPart(24, 2), bitmap), bitmap, inMemory);
+  EXPECT_TRUE(view.effectPlaying());
+  EXPECT_FALSE(QFileInfo::exists(page) || QFileInfo::exists(bitmap));
 }

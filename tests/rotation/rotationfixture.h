@@ -12,6 +12,7 @@
 #include "platform/jpegencode.h"
 #include "platform/pictureloader.h"
 #include "rotation/rotatestrip.h"
+#include "slide/slide.h"
 #include "support/fixtures.h"
 #include "thumbnails/thumbnailindex.h"
 #include "thumbnails/thumbnailindexwindow.h"
@@ -135,7 +136,10 @@ struct RotationFixture : ProgramFixture {
     QCoreApplication::sendEvent(widget, &release);
   }
   // The slide bitmap the page view shows.
-  QImage slide() { return fixtures::readImage(program->paths.slidePicture()); }
+  QImage slide() {
+    program->slide->WriteSlideFiles();  // as the program's end leaves it
+    return fixtures::readImage(program->paths.slidePicture());
+  }
 };
 
 }  // namespace fixtures

@@ -54,7 +54,11 @@ struct PrepareFixture : fixtures::ProgramFixture {
     state().StepDirection = direction;
     slide->StepPicture();
   }
-  QImage slideBitmap() { return fixtures::readImage(program->paths.slidePicture()); }
+  // The slide bitmap as the program's end leaves it in the data folder.
+  QImage slideBitmap() {
+    slide->WriteSlideFiles();
+    return fixtures::readImage(program->paths.slidePicture());
+  }
   QRgb middleOfSlide() {
     const QImage bmp = slideBitmap();
     return bmp.pixel(bmp.width() / 2, bmp.height() / 2);
@@ -105,6 +109,7 @@ TEST(Preparation, FilesAreTheSameAsWithoutPreparation) {
       f.step(Direction::Right);
       EXPECT_EQ(f.preparer().used(), prepare ? 1 : 0) << c.name;
       EXPECT_TRUE(f.viewShowsTheBitmap()) << c.name;
+      f.slide->WriteSlideFiles();
       bitmaps[prepare] = fixtures::readAll(f.program->paths.slidePicture());
       EXPECT_EQ(fixtures::readAll(f.program->paths.slidePage()),
                 pageText({}, f.program->paths.slidePicture()).toUtf8());
@@ -237,11 +242,12 @@ TEST(Preparation, AutomaticShowPresentsPreparedSlides) {
 // never the bitmap file of the slide before.
 TEST(Preparation, AFullDataFolderShowsThePreparedSlide) {
   PrepareFixture f(3);
+  f.slide->WriteSlideFiles();
   const QByteArray before = fixtures::readAll(f.program->paths.slidePicture());
   {
     WritesFail full;
     f.step(Direction::Right);
-    finishBackgroundWrites();  // the bitmap is written behind the step, while the disk is full
+    f.slide->WriteSlideFiles();  // the program's end, while the disk is full
   }
   EXPECT_EQ(f.preparer().used(), 1);
   const QImage frame = f.program->mainWindow->slideView->currentFrame();

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "corpus/codecs.h"
+#include "settings/exithandler.h"
 #include "slide/captioncolour.h"
 #include "slide/pagetemplates.h"
 #include "support/enumnames.h"
@@ -31,8 +32,19 @@ struct SlideFixture : ProgramFixture {
     program->mainWindow->mouseTimer.stop();  // no poller ticks in the middle of a test
     slide = program->slide.get();
   }
-  QImage slideBitmap() { return fixtures::readImage(program->paths.slidePicture()); }
-  QString slidePage() { return QString::fromUtf8(fixtures::readAll(program->paths.slidePage())); }
+  // The slide's files as the program's end leaves them in the data folder.
+  QImage slideBitmap() {
+    program->slide->WriteSlideFiles();
+    return fixtures::readImage(program->paths.slidePicture());
+  }
+  QByteArray slideBytes() {
+    program->slide->WriteSlideFiles();
+    return fixtures::readAll(program->paths.slidePicture());
+  }
+  QString slidePage() {
+    program->slide->WriteSlideFiles();
+    return QString::fromUtf8(fixtures::readAll(program->paths.slidePage()));
+  }
   void present(const QString& path) {
     state().CurrentPicturePath = path;
     slide->PresentPicture();
@@ -66,6 +78,7 @@ TEST(Composer, NaturalModeCopiesExactSizeAndHandsOverWhenLarger) {
   f.state().StretchPictures = 0;
   const QString exact = savePicture(f.programFolder, "exact.jpg", {776, 572}, Qt::red);
   f.present(exact);
+  f.slide->WriteSlideFiles();
   EXPECT_EQ(fixtures::readAll(f.program->paths.slidePicture()), fixtures::readAll(exact))
       << "a picture as large as the slide area is copied byte for byte";
 
@@ -138,6 +151,37 @@ TEST(PageWriter, SlidePageCarriesTheTransitionOnlyWhenAsked) {
   s.UseTransition = 0;
   f.present(s.CurrentPicturePath);
   EXPECT_EQ(f.slidePage(), pageText({}, f.program->paths.slidePicture()));
+}
+
+// The slide is shown from memory: stepping through pictures, with effects, writes nothing
+// into the data folder (a 4K show would write 23 MB a picture); the program's end leaves the
+// last slide there, its page with the effect it was shown with.
+TEST(PageWriter, StepsWriteNothingAndTheEndLeavesTheLastSlide) {
+  SlideFixture f({{300, 200}, {300, 200}, {300, 200}});
+  State& s = f.state();
+  const Paths& paths = f.program->paths;
+  QFile::remove(paths.slidePage());
+  QFile::remove(paths.slidePicture());
+  const QStringList before = QDir(paths.dataFolder()).entryList(QDir::Files);
+  f.program->mainWindow->slideView->setClock([] { return qint64(0); });  // effects hold still
+  s.TransitionMode = TransitionPolicy::Both;
+  s.SelectedTransitionCount = 1;
+  s.SelectedTransitions[1] = 24;
+  s.TransitionSeconds = 1;
+  for (int i = 0; i < 4; ++i) {
+    s.StepDirection = Direction::Right;
+    f.slide->StepPicture();
+  }
+  EXPECT_EQ(f.program->mainWindow->slideView->playingEffect(), 24);
+  EXPECT_EQ(QDir(paths.dataFolder()).entryList(QDir::Files), before);
+  ASSERT_FALSE(QFileInfo::exists(paths.slidePicture()));
+
+  f.program->exit->Leave();
+  EXPECT_EQ(QString::fromUtf8(fixtures::readAll(paths.slidePage())),
+            pageText(slideTransitionPart(24, 1), paths.slidePicture()));
+  const QImage last = fixtures::readImage(paths.slidePicture());
+  ASSERT_EQ(last.size(), QSize(776, 572));
+  EXPECT_TRUE(sameColour(last.pixel(388, 286), QColor(0, 0, 210))) << "pic1, the last shown";
 }
 
 // An empty screen is never all the user sees: the blank page carries one line saying why, on
@@ -227,15 +271,14 @@ TEST(Navigation, OpenPanelKeepsTheSlide) {
   SlideFixture f({{300, 200}, {300, 200}});
   State& s = f.state();
   s.TransitionMode = TransitionPolicy::None;
-  const QString before =
-      QString::fromUtf8(fixtures::readAll(f.program->paths.slidePicture()).toHex());
+  const QString before = QString::fromUtf8(f.slideBytes().toHex());
   s.HelpPanelOpen = 1;
   s.StepDirection = Direction::Right;
   f.slide->StepPicture();
   EXPECT_EQ(s.PictureIndex, 1);
   EXPECT_TRUE(s.CurrentPicturePath.endsWith("pic1.jpg"));
   EXPECT_TRUE(f.program->mainWindow->captionStrip->text().endsWith("pic1.jpg"));
-  EXPECT_EQ(QString::fromUtf8(fixtures::readAll(f.program->paths.slidePicture()).toHex()), before);
+  EXPECT_EQ(QString::fromUtf8(f.slideBytes().toHex()), before);
 }
 
 TEST(Caption, TextColourTable) {
@@ -311,8 +354,7 @@ TEST(Navigation, StepPlaysItsEffectToTheEnd) {
   clock = 2000;
   const QImage end = view->currentFrame();
   EXPECT_FALSE(view->effectPlaying());
-  QImage slide = fixtures::readImage(f.program->paths.slidePicture());
-  slide = slide.convertToFormat(end.format());
+  QImage slide = f.slideBitmap().convertToFormat(end.format());
   // The fitted bitmap is taller than the view, which shows its top part.
   const QRect shown = end.rect().intersected(slide.rect());
   EXPECT_EQ(end.copy(shown), slide.copy(shown)) << "the last frame is the new slide";
@@ -323,9 +365,9 @@ TEST(Navigation, StepPlaysItsEffectToTheEnd) {
   EXPECT_NE(end.pixel(half.width() / 2 - 100, y), before.pixel(half.width() / 2 - 100, y));
 }
 
-// A data folder that fills up during the show: the slide page and bitmap cannot be written,
-// yet every step shows its own picture with its effect, never an empty page or the previous
-// picture under the new caption. The files on disk stay whole.
+// The slide is shown from memory: a data folder that is full changes nothing on screen, every
+// step shows its own picture with its effect, and when the last slide's files cannot be
+// written at the end, the files on disk stay whole.
 TEST(PageWriter, AFullDataFolderShowsTheNewSlideFromMemory) {
   SlideFixture f;
   State& s = f.state();
@@ -336,8 +378,8 @@ TEST(PageWriter, AFullDataFolderShowsTheNewSlideFromMemory) {
   const QString green = savePicture(f.programFolder, "green.bmp", {640, 480}, Qt::green, "BMP");
   const QString exact = savePicture(f.programFolder, "exact.jpg", {776, 572}, Qt::blue);
   f.present(red);
+  const QByteArray bitmap = f.slideBytes();
   const QByteArray page = fixtures::readAll(f.program->paths.slidePage());
-  const QByteArray bitmap = fixtures::readAll(f.program->paths.slidePicture());
   auto centre = [&] { return view->currentFrame().pixel(386, 286); };
   ASSERT_TRUE(sameColour(centre(), Qt::red));
 
@@ -358,6 +400,7 @@ TEST(PageWriter, AFullDataFolderShowsTheNewSlideFromMemory) {
   {
     WritesFail full;
     f.present(exact);
+    f.slide->WriteSlideFiles();
   }
   EXPECT_TRUE(sameColour(centre(), Qt::blue));
   EXPECT_EQ(fixtures::readAll(f.program->paths.slidePage()), page);

@@ -82,6 +82,26 @@ TEST(TimingLists, EntriesRunFromSixtyDownToOne) {
   EXPECT_EQ(f.transitions().ListTransitionTiming->currentRow(), 57);
 }
 
+// Each list shows its selected entry whole and nothing of the next one, at the design scales
+// 1, 1.8 and 3.6 and on the small screen's shorter lists; its arrows are drawn dark.
+TEST(TimingLists, ShowOneWholeEntryAtEveryScale) {
+  for (const QSize screen :
+       {QSize(640, 480), QSize(800, 600), QSize(1920, 1080), QSize(3840, 2160)}) {
+    SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+    PanelFixture f(screen, 1);
+    f.window().showFlap(Flap::Transitions);
+    f.program->timingLists->SelectTimingListEntries();
+    for (QListWidget* list : {f.transitions().ListTiming, f.transitions().ListTransitionTiming}) {
+      const QRect shown = list->visualItemRect(list->currentItem());
+      EXPECT_EQ(shown.top(), 0);
+      EXPECT_EQ(shown.height(), list->viewport()->height());
+      const int next = list->currentRow() + 1;
+      EXPECT_FALSE(list->visualItemRect(list->item(next)).intersects(list->viewport()->rect()));
+      EXPECT_EQ(list->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+  }
+}
+
 TEST(TimingWarning, FlashesInTwoColouringsOfAFixedLength) {
   TimingFixture f(5, 1);
   TimingLists& lists = f.lists();

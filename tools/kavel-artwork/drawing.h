@@ -57,6 +57,8 @@ void drawRemovable(QPainter& p, const QRectF& box);
 void drawOptical(QPainter& p, const QRectF& box);
 void drawNetwork(QPainter& p, const QRectF& box);
 void drawHome(QPainter& p, const QRectF& box);
+// A folder of the folder chooser's tree: closed, or open with a sheet showing.
+void drawFolder(QPainter& p, const QRectF& box, bool open);
 
 // Preview photographs and the cursor.
 void drawPreviewStart(QPainter& p);

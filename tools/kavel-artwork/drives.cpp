@@ -116,3 +116,26 @@ void drawHome(QPainter& p, const QRectF& box) {
   p.setBrush(palette::coral);
   p.drawPolygon(roof);
 }
+
+void drawFolder(QPainter& p, const QRectF& box, bool open) {
+  const qreal unit = box.width() / 16;
+  const auto at = [&](qreal x, qreal y) { return box.topLeft() + QPointF(x, y) * unit; };
+  p.setPen(kOutline);
+  // The back with its tab.
+  QPolygonF back{at(1.5, 3.5), at(6, 3.5), at(7.5, 5), at(14.5, 5), at(14.5, 13.5), at(1.5, 13.5)};
+  p.setBrush(palette::amber.darker(112));
+  p.drawPolygon(back);
+  if (open) {
+    p.setBrush(palette::paper);
+    p.drawRect(QRectF(at(3.5, 6.5), at(13.5, 11.5)));
+    // The front, tipped forward.
+    QPolygonF front{at(0.5, 8.5), at(12.5, 8.5), at(15.5, 13.5), at(1.5, 13.5)};
+    p.setBrush(
+        verticalGradient(QRectF(at(0.5, 8.5), at(15.5, 13.5)), palette::amberTint, palette::amber));
+    p.drawPolygon(front);
+  } else {
+    p.setBrush(
+        verticalGradient(QRectF(at(1.5, 6.5), at(14.5, 13.5)), palette::amberTint, palette::amber));
+    p.drawRect(QRectF(at(1.5, 6.5), at(14.5, 13.5)));
+  }
+}
