@@ -21,6 +21,8 @@ const QString kDescription = QStringLiteral(
     "Mouse: right button or wheel down: next picture; left button or wheel up: previous.\n"
     "Screen edges: left: options; right: transitions and timing; bottom: help; top: the\n"
     "  thumbnail index. Moving back to the middle closes the panels.\n"
+    "Colours: each picture's colour profile is applied, into the screen's on X11 (the root\n"
+    "  window's _ICC_PROFILE property) or sRGB; HDR pictures are tone-mapped.\n"
     "\n"
     "As a screen saver (X11 only) the slide show runs in the root window or in the window a\n"
     "screen saver gives (--window-id, or the XSCREENSAVER_WINDOW variable), with the timing and\n"

@@ -4,6 +4,7 @@
 
 #include "platform/avifsequence.h"
 #include "platform/decodebudget.h"
+#include "platform/heifcolour.h"
 #include "platform/log.h"
 #include "platform/picturekind.h"
 
@@ -87,6 +88,7 @@ std::optional<CodecHeader> readHeifHeader(QIODevice& device) {
   header.size = {heif_image_handle_get_width(state->primary),
                  heif_image_handle_get_height(state->primary)};
   header.hasAlpha = heif_image_handle_has_alpha_channel(state->primary);
+  header.colours = heifColourProfile(*state->primary);
   header.decodeBytes =
       qint64(qMax(header.size.width(), 0)) * qMax(header.size.height(), 0) * kHeifBytesPerPixel;
   header.state = std::move(state);

@@ -86,7 +86,8 @@ void PageView::Navigate(const QString& address, const QString& bitmapPath, const
   else if (!bitmap.isNull() && content.imagePath == bitmapPath)
     shown = bitmap;
   else
-    shown = loadPicture(content.imagePath);
+    shown = loadPicture(content.imagePath, QSize(), DecodeThreads::UpToTwo,
+                        PictureColours::AsStored);  // composed for the screen already
   replacePage(std::move(shown), content.effect);
   pagePath_ = path;
   imagePath_ = content.imagePath;

@@ -7,6 +7,7 @@
 #include "platform/bmplayout.h"
 #include "platform/containerexif.h"
 #include "platform/decodebudget.h"
+#include "platform/filecolours.h"
 #include "platform/log.h"
 #include "platform/orientation.h"
 #include "platform/picturesize.h"
@@ -93,6 +94,7 @@ std::optional<CodecHeader> readQtHeader(QIODevice& device) {
   if (!device.seek(0)) return std::nullopt;
   if (!pngChunksWithinLimit(device)) return refusedHeader("PNG metadata chunk beyond the limit");
   const QImageIOHandler::Transformations container = containerExifTransformation(device);
+  ColourProfile colours = fileColourProfile(device);  // before the reader starts on the file
   auto state = std::make_shared<QtState>();
   QIODevice* source = padCutBitmap(device, state->padded) ? &state->padded : &device;
   if (!source->seek(0)) return std::nullopt;
@@ -111,6 +113,7 @@ std::optional<CodecHeader> readQtHeader(QIODevice& device) {
   CodecHeader header;
   header.size = uprightSize(stored, state->transformation);
   header.decodeBytes = wholeDecodeBytes(header.size);
+  header.colours = std::move(colours);
   header.state = std::move(state);
   return header;
 }

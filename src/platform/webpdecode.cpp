@@ -7,6 +7,7 @@
 
 #include "platform/containerexif.h"
 #include "platform/decodebudget.h"
+#include "platform/filecolours.h"
 #include "platform/orientation.h"
 #include "platform/picturekind.h"
 
@@ -45,6 +46,7 @@ std::optional<CodecHeader> readWebpHeader(QIODevice& device) {
   header.size =
       uprightSize(QSize(state->features.width, state->features.height), state->transformation);
   header.hasAlpha = state->features.has_alpha;
+  header.colours = fileColourProfile(device);
   // A whole decode: the RGBA, and an animation's canvas twice (the frame drawn on the last).
   header.decodeBytes = qint64(state->features.width) * state->features.height * 4 *
                        (state->features.has_animation ? 2 : 1);
