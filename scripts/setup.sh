@@ -13,6 +13,7 @@ KAVEL_PACKAGES=(
   fonts-dejavu-core fonts-liberation
   weston qt6-wayland openbox
   libheif-dev libavif-dev libjxl-dev libwebp-dev libheif-examples libjxl-tools webp
+  liblcms2-dev
 )
 
 kavel_missing_packages() {

@@ -14,6 +14,7 @@
 #include "platform/designstyle.h"
 #include "platform/filesystem.h"
 #include "platform/qtplatform.h"
+#include "platform/screenprofile.h"
 #include "settings/exithandler.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     return RunScreensaverMode(argc, argv, *answer.saver, Paths::fromEnvironment(), answer.open);
 
   QApplication app(argc, argv);
+  useScreenProfile();  // before any picture is decoded
   useDesignScaleStyle();
   QGuiApplication::setDesktopFileName(layout::kProgramName);  // ties the windows to kavel.desktop
   QApplication::setWindowIcon(programIcon());

@@ -2,7 +2,8 @@
 // writes the hostile files (or, with --normal, ordinary photos; --big adds 48- and
 // 100-megapixel ones) into FOLDER and prints one line per entry: what the program should
 // make of it, its colour and its name in hex (names need not be valid UTF-8).
-// kavel-corpus --seeds FOLDER writes the fuzzing seeds (fuzz/seeds/ in the repository).
+// kavel-corpus --seeds FOLDER writes the fuzzing seeds (fuzz/seeds/ in the repository);
+// kavel-corpus --colours FOLDER a colour chart in every colour space a photo comes in.
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
@@ -11,6 +12,7 @@
 
 #include "corpus/codecs.h"
 #include "corpus/corpus.h"
+#include "corpus/profiles.h"
 #include "settings/factorydefaults.h"
 #include "settings/linefmt.h"
 #include "slide/pagetemplates.h"
@@ -43,6 +45,10 @@ void writeSeeds(const QString& folder) {
   // A WebP whose RIFF header claims 4 GB, as a sparse file of gigabytes behind it would.
   QByteArray riffClaims = corpus::webpBytes(small, false);
   qToLittleEndian(quint32(0xFFFFFFF0), riffClaims.data() + 4);
+  using corpus::Profile;
+  const QByteArray p3 = corpus::profileBytes(Profile::P3);
+  const QByteArray swapped = corpus::profileBytes(Profile::Swapped);
+  const QByteArray damaged = corpus::profileBytes(Profile::Damaged);
   const std::pair<const char*, QByteArray> seeds[] = {
       {"baseline.jpg", corpus::jpegBytes({24, 16}, corpus::paletteColour(0), false)},
       {"progressive.jpg", corpus::jpegBytes({24, 16}, corpus::paletteColour(1), true)},
@@ -81,6 +87,22 @@ void writeSeeds(const QString& folder) {
       {"empty-chunks.png", corpus::pngWithEmptyChunks({12, 8}, corpus::paletteColour(11), 40)},
       {"riff-claims.webp", riffClaims},
       {"strip-claims.tif", corpus::tiffClaiming({64, 64}, 1'300'000'000)},
+      // Colour profiles of every kind that carries one, and damaged ones.
+      {"p3.jpg", corpus::jpegWithProfile({24, 16}, corpus::paletteColour(11), p3)},
+      {"cmyk-profile.jpg", corpus::cmykJpegWithProfile({16, 16}, corpus::paletteColour(2),
+                                                       corpus::profileBytes(Profile::Cmyk))},
+      {"damaged-profile.jpg",
+       corpus::jpegWithProfile({24, 16}, corpus::paletteColour(12), damaged, 300)},
+      {"swapped.png", corpus::pngWithProfile(small, swapped)},
+      {"gamma.png", corpus::pngWithGamma(small, 100000, nullptr)},
+      {"damaged-profile.png", corpus::pngWithProfile(small, damaged)},
+      {"p3.webp", corpus::webpWithProfile(clear, p3)},
+      {"swapped.tif", corpus::tiffWithProfile(small, swapped)},
+      {"profile-v5.bmp", corpus::bmpWithProfile(small, p3)},
+      {"p3-nclx.heic", corpus::heifBytes(small, corpus::HeifCodec::Hevc, 1, {{}, 12, 13})},
+      {"pq.avif", corpus::heifBytes(small, corpus::HeifCodec::Av1, 1, {{}, 9, 16})},
+      {"swapped.avif", corpus::heifBytes(small, corpus::HeifCodec::Av1, 1, {swapped})},
+      {"swapped.jxl", corpus::jxlBytes(small, 1, true, swapped)},
   };
   for (const auto& [name, bytes] : seeds) corpus::writeRaw(pictures, name, bytes);
 }
@@ -108,10 +130,13 @@ int main(int argc, char** argv) {
     writeSeeds(args[1]);
     return 0;
   }
+  if (args.size() == 2 && args[0] == "--colours") return corpus::writeColourFolder(args[1]) ? 0 : 1;
   const bool normal = args.removeAll("--normal") > 0;
   const bool big = args.removeAll("--big") > 0;
   if (args.size() != 1) {
-    std::fprintf(stderr, "usage: kavel-corpus FOLDER [--normal] [--big] | --seeds FOLDER\n");
+    std::fprintf(
+        stderr,
+        "usage: kavel-corpus FOLDER [--normal] [--big] | --seeds FOLDER | --colours FOLDER\n");
     return 2;
   }
   const QString folder = args.first();

@@ -10,6 +10,7 @@
 #include "platform/filesystem.h"
 #include "platform/foreignwindow.h"
 #include "platform/processend.h"
+#include "platform/screenprofile.h"
 #include "platform/stopsignals.h"
 #include "settings/showsettings.h"
 
@@ -29,6 +30,7 @@ int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const 
   // over the connection above, so Qt needs no window system at all.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  useScreenProfile();  // the X server's, before any picture is decoded
   // The program's own folder is only read from: an installed program's may not exist yet.
   const QString programFolder = programFolderFor(programFileFolder(), paths);
   ShowSettings settings = readShowSettings(paths, programFolder);

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "platform/decodecancel.h"
+#include "platform/heifcolour.h"
 #include "platform/log.h"
 #include "platform/orientation.h"
 #include "platform/picturesize.h"
@@ -129,6 +130,7 @@ std::optional<CodecHeader> readAvifSequenceHeader(QIODevice& device) {
   CodecHeader header;
   header.size = uprightSize(state->crop.size(), state->transformation);
   header.hasAlpha = decoder->alphaPresent;
+  header.colours = avifColourProfile(image);
   header.decodeBytes =
       qint64(state->stored.width()) * state->stored.height() * kSequenceBytesPerPixel;
   header.state = std::move(state);

@@ -6,6 +6,7 @@
 #include "platform/decodebudget.h"
 #include "platform/heifgrid.h"
 #include "platform/heiflayout.h"
+#include "platform/heifcolour.h"
 #include "platform/log.h"
 #include "platform/picturekind.h"
 
@@ -123,6 +124,7 @@ std::optional<CodecHeader> readHeifHeader(QIODevice& device) {
   }
   state->layout.hasAlpha = state->layout.hasAlpha || header.hasAlpha;
   state->byTiles = decodesByTiles(state->layout, header.size);
+  header.colours = heifColourProfile(*state->primary);
   header.decodeBytes =
       state->byTiles ? tilesDecodeBytes(state->layout, QSize()) : heifDecodeBytes(state->layout);
   header.state = std::move(state);

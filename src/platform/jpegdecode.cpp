@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -18,6 +19,7 @@
 #include <jerror.h>
 // clang-format on
 
+#include "platform/colourstage.h"
 #include "platform/decodebudget.h"
 #include "platform/decodecancel.h"
 #include "platform/jpegerrors.h"
@@ -299,9 +301,11 @@ bool decodeBottom(QIODevice& device, int positioned, unsigned eighths, const Row
   });
 }
 
-// CMYK JPEGs come from Adobe's programs, which store the inks inverted (255 is no ink): each
-// colour is its ink's value darkened by the black one.
-void cmykToRgb(QImage& image) {
+// CMYK JPEGs come from Adobe's programs, which store the inks inverted (255 is no ink). They
+// are printed colours: through their own profile when they carry one, else each colour is its
+// ink's value darkened by the black one.
+void cmykToRgb(QImage& image, const QByteArray& profile) {
+  if (cmykThroughProfile(image, profile)) return;
   for (int y = 0; y < image.height(); ++y) {
     auto* pixel = reinterpret_cast<uchar*>(image.scanLine(y));
     auto* rgb = reinterpret_cast<QRgb*>(pixel);
@@ -310,6 +314,26 @@ void cmykToRgb(QImage& image) {
       rgb[x] = qRgb(pixel[0] * k / 255, pixel[1] * k / 255, pixel[2] * k / 255);
     }
   }
+}
+
+// The profile the APP2 segments carry, put together by libjpeg; none when the pieces are
+// damaged or together larger than any real profile.
+QByteArray iccProfileOf(jpeg_decompress_struct& info) {
+  qint64 total = 0;
+  for (auto* m = info.marker_list; m; m = m->next)
+    if (m->marker == JPEG_APP0 + 2) total += m->data_length;
+  if (total == 0) return {};
+  if (total > kMaxIccProfileBytes) return oversizedProfile(total).icc;
+  JOCTET* bytes = nullptr;
+  unsigned int length = 0;
+  if (!jpeg_read_icc_profile(&info, &bytes, &length)) {
+    if (bytes) std::free(bytes);
+    qCWarning(lcKavel) << "colour profile ignored: its pieces are damaged";
+    return {};
+  }
+  QByteArray profile(reinterpret_cast<const char*>(bytes), qsizetype(length));
+  std::free(bytes);
+  return profile;
 }
 
 }  // namespace
@@ -323,12 +347,15 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
   JpegHeader header;
   const bool ok = d.run([&] {
     jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_save_markers(&d.info, JPEG_APP0 + 2, 0xFFFF);  // the colour profile, in pieces
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK) return false;
     if (firstScanOutOfOrder(d.info)) return false;
     header.size = storedSize(d.info);
     header.decodable =
         d.info.num_components == 1 || d.info.num_components == 3 || d.info.num_components == 4;
     header.bufferedBytes = bufferedBytes(d.info);
+    header.cmyk = d.info.num_components == 4;
+    header.icc = iccProfileOf(d.info);
     for (auto* m = d.info.marker_list; m; m = m->next) {
       const QByteArrayView payload(m->data, m->data_length);
       if (!payload.startsWith("Exif")) continue;
@@ -341,7 +368,8 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
   return header;
 }
 
-QImage decodeJpeg(QIODevice& device, QSize atLeast, bool twoThreads, qint64 outputBudget) {
+QImage decodeJpeg(QIODevice& device, QSize atLeast, bool twoThreads, qint64 outputBudget,
+                  const QByteArray& cmykProfile) {
   if (!device.seek(0)) return {};
   Decompressor top(device);
   QImage image;
@@ -364,7 +392,7 @@ QImage decodeJpeg(QIODevice& device, QSize atLeast, bool twoThreads, qint64 outp
   const Rows rows{image.bits(), image.bytesPerLine(), image.size()};
   if (decodesFromFirstScans(top.info)) {
     if (!top.run([&] { return readFromFirstScans(top.info, rows); })) return {};
-    if (top.info.out_color_space == JCS_CMYK) cmykToRgb(image);
+    if (top.info.out_color_space == JCS_CMYK) cmykToRgb(image, cmykProfile);
     return image;
   }
   const int positioned = positionedFileOf(device);
@@ -385,7 +413,7 @@ QImage decodeJpeg(QIODevice& device, QSize atLeast, bool twoThreads, qint64 outp
   const bool topDone = top.run([&] { return readRows(top.info, rows, 0, split); });
   if (bottom.joinable()) bottom.join();
   if (!topDone || !bottomDone) return {};
-  if (top.info.out_color_space == JCS_CMYK) cmykToRgb(image);
+  if (top.info.out_color_space == JCS_CMYK) cmykToRgb(image, cmykProfile);
   return image;
 }
 
@@ -425,6 +453,8 @@ std::optional<CodecHeader> readJpegPictureHeader(QIODevice& device) {
   CodecHeader header;
   header.size = uprightSize(jpeg->size, jpeg->transformation);
   header.decodeBytes = jpegDecodeBytes(*jpeg, QSize());
+  // A CMYK picture's profile is a printer's, applied by the decode itself.
+  if (!jpeg->cmyk) header.colours = iccProfile(jpeg->icc);
   header.state = std::make_shared<JpegHeader>(*jpeg);
   return header;
 }
@@ -445,7 +475,7 @@ QImage decodeJpegPicture(QIODevice& device, const CodecHeader& header,
   const bool reduce = request.atLeast.isValid();
   const QSize storedTarget = reduce ? uprightSize(request.atLeast, jpeg.transformation) : jpeg.size;
   QImage image = decodeJpeg(device, storedTarget, request.twoThreads,
-                            request.forWork ? kFullSizeDecodeBudget : kWholeDecodeBudget);
+                            request.forWork ? kFullSizeDecodeBudget : kWholeDecodeBudget, jpeg.icc);
   if (image.isNull()) return {};
   if (reduce && image.size() != storedTarget)
     image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

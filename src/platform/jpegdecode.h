@@ -22,6 +22,8 @@ struct JpegHeader {
   // Memory libjpeg keeps for the whole picture while decoding it, at any scale: the
   // coefficients of a file of several scans (a progressive one); none for a single scan.
   qint64 bufferedBytes = 0;
+  bool cmyk = false;  // four inks, turned into RGB by the decode
+  QByteArray icc;     // the colour profile its APP2 segments carry, or none
 };
 
 // Reads the header from the device's current position; none when it is damaged or
@@ -34,9 +36,10 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device);
 // refuses, buffers beyond the memory budget, or a decode no longer wanted. A large picture may be
 // decoded by two threads when twoThreads allows it and the device is a file, which the second
 // reads by position. outputBudget caps the decoded picture's bytes. The caller takes the large
-// decodes' turn (decodebudget.h) around it: jpegDecodeBytes says how much it takes.
+// decodes' turn (decodebudget.h) around it: jpegDecodeBytes says how much it takes. A CMYK
+// picture comes out in sRGB through cmykProfile when that is a usable CMYK profile.
 QImage decodeJpeg(QIODevice& device, QSize atLeast, bool twoThreads = true,
-                  qint64 outputBudget = kWholeDecodeBudget);
+                  qint64 outputBudget = kWholeDecodeBudget, const QByteArray& cmykProfile = {});
 // The same from the picture's name, for tools and tests.
 QImage decodeJpeg(const QString& path, QSize atLeast, bool twoThreads = true,
                   qint64 outputBudget = kWholeDecodeBudget);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/decodebudget.h"
+#include "platform/jxlcolour.h"
 #include "platform/log.h"
 #include "platform/picturekind.h"
 
@@ -82,23 +83,30 @@ bool sniffJxl(QByteArrayView head) {
 std::optional<CodecHeader> readJxlHeader(QIODevice& device) {
   if (!device.seek(0)) return std::nullopt;
   const std::unique_ptr<JxlDecoder, DecoderFree> decoder(JxlDecoderCreate(nullptr));
-  if (!decoder || JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO) != JXL_DEC_SUCCESS)
+  if (!decoder ||
+      JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING) !=
+          JXL_DEC_SUCCESS)
     return std::nullopt;
   DeviceInput input(decoder.get(), device, kMaxHeaderBytes);
+  JxlBasicInfo info{};
   for (;;) {
     const JxlDecoderStatus status = JxlDecoderProcessInput(decoder.get());
     if (status == JXL_DEC_NEED_MORE_INPUT) {
       if (!input.more()) return std::nullopt;
       continue;
     }
-    if (status != JXL_DEC_BASIC_INFO) return std::nullopt;
-    JxlBasicInfo info{};
-    if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS) return std::nullopt;
+    if (status == JXL_DEC_BASIC_INFO) {
+      if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS) return std::nullopt;
+      continue;
+    }
+    if (status != JXL_DEC_COLOR_ENCODING) return std::nullopt;
     if (info.xsize > uint32_t(INT_MAX) || info.ysize > uint32_t(INT_MAX)) return std::nullopt;
     CodecHeader header;
     header.size = uprightSize(info);
     header.hasAlpha = info.alpha_bits > 0;
     header.decodeBytes = qint64(info.xsize) * info.ysize * jxlBytesPerPixel(info);
+    jxlAskForSrgb(decoder.get(), info);  // as the decode will
+    header.colours = jxlColourProfile(decoder.get(), info);
     return header;
   }
 }
@@ -112,9 +120,10 @@ QImage decodeJxl(QIODevice& device, const CodecHeader& header, const DecodeReque
     runner.reset(JxlThreadParallelRunnerCreate(nullptr, 2));
     if (runner) JxlDecoderSetParallelRunner(decoder.get(), JxlThreadParallelRunner, runner.get());
   }
-  if (JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) !=
-      JXL_DEC_SUCCESS)
+  if (JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING |
+                                                   JXL_DEC_FULL_IMAGE) != JXL_DEC_SUCCESS)
     return {};
+  JxlBasicInfo info{};
   const JxlPixelFormat format{4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
   // No more than the picture's data: the file may go on with anything after it.
   DeviceInput input(decoder.get(), device, device.size());
@@ -125,14 +134,15 @@ QImage decodeJxl(QIODevice& device, const CodecHeader& header, const DecodeReque
       case JXL_DEC_NEED_MORE_INPUT:
         if (!input.more()) return {};
         break;
-      case JXL_DEC_BASIC_INFO: {
-        JxlBasicInfo info{};
+      case JXL_DEC_BASIC_INFO:
         // The file must still say what its header said.
         if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS ||
             uprightSize(info) != header.size)
           return {};
         break;
-      }
+      case JXL_DEC_COLOR_ENCODING:
+        jxlAskForSrgb(decoder.get(), info);
+        break;
       case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
         image = QImage(header.size, QImage::Format_RGBA8888);
         size_t needed = 0;

@@ -89,7 +89,8 @@ void PageView::ShowPage(const QString& address, const QString& text, const QStri
   else if (content.imagePath == bitmapPath)
     shown = bitmap;  // null: no canvas to show
   else
-    shown = loadPicture(content.imagePath);
+    shown = loadPicture(content.imagePath, QSize(), DecodeThreads::UpToTwo,
+                        PictureColours::AsStored);  // composed for the screen already
   replacePage(std::move(shown), content.effect);
   pagePath_ = pathFromAddress(address);
   imagePath_ = content.imagePath;

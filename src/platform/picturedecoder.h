@@ -12,12 +12,15 @@
 #include <memory>
 #include <optional>
 
+#include "platform/colourprofile.h"
 #include "platform/picturekind.h"
 
 struct CodecHeader {
   QSize size;              // upright, as shown
   qint64 decodeBytes = 0;  // the most memory a whole decode takes at once
   bool hasAlpha = false;
+  // What the decoded colours mean: the loader turns them into the screen's after reducing.
+  ColourProfile colours;
   // What reading the header built and the decode goes on from (a parsed container, say).
   std::shared_ptr<void> state;
 };

@@ -89,16 +89,17 @@ PictureInfo PictureFile::info() const {
   return {true, opened_->header.size};
 }
 
-QImage PictureFile::load(QSize target, DecodeThreads threads) {
-  return decode(target, threads == DecodeThreads::UpToTwo, false);
+QImage PictureFile::load(QSize target, DecodeThreads threads, PictureColours colours) {
+  return decode(target, threads == DecodeThreads::UpToTwo, false, colours);
 }
 
-QImage PictureFile::loadFull() {
-  return decode(QSize(), false, true);
+QImage PictureFile::loadFull(PictureColours colours) {
+  return decode(QSize(), false, true, colours);
 }
 
-// The picture upright at target (invalid: whole), within the budget for forWork.
-QImage PictureFile::decode(QSize target, bool twoThreads, bool forWork) {
+// The picture upright at target (invalid: whole), within the budget for forWork, its colours
+// turned as asked once it has its size: no more pixels than are shown.
+QImage PictureFile::decode(QSize target, bool twoThreads, bool forWork, PictureColours colours) {
   if (!opened_) return {};
   Opened& o = *opened_;
   if (o.decoded) {
@@ -124,6 +125,7 @@ QImage PictureFile::decode(QSize target, bool twoThreads, bool forWork) {
     makeScalable(image);  // else the scaling copies it whole first
     image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
+  convertColours(image, o.header.colours, colours);
   return image;
 }
 
@@ -131,8 +133,9 @@ PictureInfo probePicture(const QString& path) {
   return PictureFile(path).info();
 }
 
-QImage loadPicture(const QString& path, QSize target, DecodeThreads threads) {
-  return PictureFile(path).load(target, threads);
+QImage loadPicture(const QString& path, QSize target, DecodeThreads threads,
+                   PictureColours colours) {
+  return PictureFile(path).load(target, threads, colours);
 }
 
 QImage loadFullPicture(const QString& path) {

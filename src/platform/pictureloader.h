@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/colourstage.h"
 #include "platform/picturesize.h"
 
 struct PictureInfo {
@@ -35,15 +36,18 @@ class PictureFile {
 
   // Decodes the picture upright. With a valid target smaller than the picture, the result is
   // exactly target (smoothly resampled, decoded at reduced scale where the format allows it).
-  // Null when the file cannot be read or the decode is beyond the memory budget.
-  QImage load(QSize target = QSize(), DecodeThreads threads = DecodeThreads::UpToTwo);
+  // Null when the file cannot be read or the decode is beyond the memory budget. Its colours
+  // are the screen's, or as colours asks (colourstage.h).
+  QImage load(QSize target = QSize(), DecodeThreads threads = DecodeThreads::UpToTwo,
+              PictureColours colours = PictureColours::Screen);
   // The whole picture upright at full resolution, however large, as long as the size guard and
-  // the budget for work accept it: for work on every pixel, such as turning it.
-  QImage loadFull();
+  // the budget for work accept it: for work on every pixel, such as turning it. Its colours
+  // are the file's own unless asked otherwise.
+  QImage loadFull(PictureColours colours = PictureColours::AsStored);
 
  private:
   struct Opened;
-  QImage decode(QSize target, bool twoThreads, bool forWork);
+  QImage decode(QSize target, bool twoThreads, bool forWork, PictureColours colours);
 
   QString path_;
   std::unique_ptr<Opened> opened_;  // null when the picture cannot be read
@@ -52,5 +56,6 @@ class PictureFile {
 // The same for one question about a picture named path.
 PictureInfo probePicture(const QString& path);
 QImage loadPicture(const QString& path, QSize target = QSize(),
-                   DecodeThreads threads = DecodeThreads::UpToTwo);
+                   DecodeThreads threads = DecodeThreads::UpToTwo,
+                   PictureColours colours = PictureColours::Screen);
 QImage loadFullPicture(const QString& path);

@@ -9,6 +9,7 @@
 #include "platform/containerexif.h"
 #include "platform/decodebudget.h"
 #include "platform/imagebytes.h"
+#include "platform/filecolours.h"
 #include "platform/log.h"
 #include "platform/orientation.h"
 #include "platform/picturesize.h"
@@ -109,6 +110,7 @@ std::optional<CodecHeader> readQtHeader(QIODevice& file) {
   if (!pngChunksWithinLimit(device)) return refusedHeader("PNG chunks beyond the limits");
   if (!tiffStripsWithinSize(device)) return refusedHeader("TIFF strip larger than its pixels");
   const QImageIOHandler::Transformations container = containerExifTransformation(device);
+  ColourProfile colours = fileColourProfile(device);  // before the reader starts on the file
   QIODevice* source = padCutBitmap(device, state->padded) ? &state->padded : &device;
   if (!source->seek(0)) return std::nullopt;
   state->reader = std::make_unique<QImageReader>(source);
@@ -126,6 +128,7 @@ std::optional<CodecHeader> readQtHeader(QIODevice& file) {
   CodecHeader header;
   header.size = uprightSize(stored, state->transformation);
   header.decodeBytes = qtDecodeBytes(reader, header.size);
+  header.colours = std::move(colours);
   header.state = std::move(state);
   return header;
 }

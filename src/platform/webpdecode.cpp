@@ -8,6 +8,7 @@
 
 #include "platform/containerexif.h"
 #include "platform/decodebudget.h"
+#include "platform/filecolours.h"
 #include "platform/orientation.h"
 #include "platform/picturekind.h"
 
@@ -65,6 +66,7 @@ std::optional<CodecHeader> readWebpHeader(QIODevice& device) {
   header.size =
       uprightSize(QSize(state->features.width, state->features.height), state->transformation);
   header.hasAlpha = state->features.has_alpha;
+  header.colours = fileColourProfile(device);
   header.decodeBytes = webpWorkingBytes(state->features) + state->readBytes;
   header.state = std::move(state);
   return header;

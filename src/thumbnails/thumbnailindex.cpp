@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/state.h"
 #include "core/virtualkeys.h"
+#include "platform/colourstage.h"
 #include "settings/exithandler.h"
 #include "slide/slide.h"
 #include "thumbnails/indexpages.h"
@@ -88,7 +89,7 @@ void ThumbnailIndex::DrawThumbnailPage() {
     if (cached.isNull())
       toMake << slot;
     else
-      window_.showSlot(slot, cached, thumbnailCaption(pictures[entry]));
+      window_.showSlot(slot, srgbForScreen(cached), thumbnailCaption(pictures[entry]));
   }
   MakeThumbnails(toMake);
   cache_.refresh();
@@ -115,7 +116,7 @@ void ThumbnailIndex::ThumbnailMade(const PageThumbnailJob& job, const ThumbnailP
   if (pageFolder_ != state_.PictureFolder) return;
   if (thumbnail.cache) cache_.store(job.origin, thumbnail.image, picture.modifiedNs);
   if (PictureNameOfSlot(job.slot) == job.name)
-    window_.showSlot(job.slot, thumbnail.image, thumbnailCaption(job.name));
+    window_.showSlot(job.slot, srgbForScreen(thumbnail.image), thumbnailCaption(job.name));
 }
 
 void ThumbnailIndex::SelectThumbnail() {

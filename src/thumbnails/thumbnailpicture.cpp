@@ -42,8 +42,9 @@ ThumbnailPicture decodeThumbnailPicture(const QString& path) {
   const QSize twips = pictureTwips(info.size);
   const QSize wanted =
       makesCachedThumbnail(twips) ? thumbnailPictureRectPixels(twips).size() : thumbnailBoxPixels();
-  // Thumbnails are made side by side or behind the user's back: each on one thread.
-  QImage image = exactly(picture.load(wanted, DecodeThreads::One), wanted);
+  // Thumbnails are made side by side or behind the user's back: each on one thread. They are
+  // kept in sRGB, whatever the screen.
+  QImage image = exactly(picture.load(wanted, DecodeThreads::One, PictureColours::Srgb), wanted);
   if (image.isNull()) {
     ThumbnailPicture none;
     none.stopped = decodeCancelled();

@@ -81,7 +81,8 @@ QImage markedPicture(QSize size, QRgb colour) {
   return image;
 }
 
-QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation) {
+QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation,
+                     const HeifColours& colours) {
   const bool alpha = picture.hasAlphaChannel();
   const QImage stored =
       storedFor(picture, orientation)
@@ -97,6 +98,18 @@ QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation) {
   const int rowBytes = stored.width() * (alpha ? 4 : 3);
   for (int y = 0; y < stored.height(); ++y)
     memcpy(plane + qsizetype(y) * stride, stored.constScanLine(y), size_t(rowBytes));
+  if (!colours.icc.isEmpty())
+    heif_image_set_raw_color_profile(image, "prof", colours.icc.constData(),
+                                     size_t(colours.icc.size()));
+  if (colours.primaries) {
+    heif_color_profile_nclx* nclx = heif_nclx_color_profile_alloc();
+    nclx->color_primaries = heif_color_primaries(colours.primaries);
+    nclx->transfer_characteristics = heif_transfer_characteristics(colours.transfer);
+    nclx->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
+    nclx->full_range_flag = 1;
+    heif_image_set_nclx_color_profile(image, nclx);
+    heif_nclx_color_profile_free(nclx);
+  }
 
   heif_context* context = heif_context_alloc();
   heif_encoder* encoder = nullptr;
@@ -129,7 +142,7 @@ QByteArray heifClaiming(QSize claimed, HeifCodec codec) {
   return bytes;
 }
 
-QByteArray jxlBytes(const QImage& picture, int orientation, bool lossless) {
+QByteArray jxlBytes(const QImage& picture, int orientation, bool lossless, const QByteArray& icc) {
   const bool alpha = picture.hasAlphaChannel();
   const QImage stored =
       storedFor(picture, orientation)
@@ -148,7 +161,11 @@ QByteArray jxlBytes(const QImage& picture, int orientation, bool lossless) {
   if (JxlEncoderSetBasicInfo(encoder.get(), &info) != JXL_ENC_SUCCESS) return {};
   JxlColorEncoding colour;
   JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
-  JxlEncoderSetColorEncoding(encoder.get(), &colour);
+  if (icc.isEmpty())
+    JxlEncoderSetColorEncoding(encoder.get(), &colour);
+  else if (JxlEncoderSetICCProfile(encoder.get(), reinterpret_cast<const uint8_t*>(icc.constData()),
+                                   size_t(icc.size())) != JXL_ENC_SUCCESS)
+    return {};
   JxlEncoderFrameSettings* settings = JxlEncoderFrameSettingsCreate(encoder.get(), nullptr);
   if (lossless)
     JxlEncoderSetFrameLossless(settings, JXL_TRUE);

@@ -22,7 +22,13 @@ enum class HeifCodec { Hevc, Av1 };
 // picture as it shows: the file stores it turned back by orientation (an EXIF value, 1 to 8),
 // with the container's turn and mirroring (irot, imir) that bring it upright again. Lossy
 // at a high quality; with alpha when the picture has it. Empty when the encoder is missing.
-QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation = 1);
+// With colours, the colr box carries that ICC profile or nclx pair instead of none.
+struct HeifColours {
+  QByteArray icc;
+  int primaries = 0, transfer = 0;  // an nclx pair when primaries is set
+};
+QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation = 1,
+                     const HeifColours& colours = {});
 // A small real HEIC or AVIF whose image size property claims the size.
 QByteArray heifClaiming(QSize claimed, HeifCodec codec);
 
@@ -54,8 +60,10 @@ QByteArray avifSequence(const QList<QImage>& frames, int orientation = 1, bool w
 QByteArray avifSequenceClaiming(QSize claimed);
 
 // picture as it shows, stored turned back by orientation with the orientation in its header.
-// Lossless unless asked (so a test can compare pixels), or at a camera's quality.
-QByteArray jxlBytes(const QImage& picture, int orientation = 1, bool lossless = true);
+// Lossless unless asked (so a test can compare pixels), or at a camera's quality. With icc, in
+// that profile's space (empty when libjxl refuses the profile).
+QByteArray jxlBytes(const QImage& picture, int orientation = 1, bool lossless = true,
+                    const QByteArray& icc = {});
 // The start of a JPEG XL codestream whose size header claims the size, and nothing after.
 QByteArray jxlClaiming(QSize claimed);
 

@@ -11,6 +11,7 @@
 
 #include "corpus/codecs.h"
 #include "corpus/corpus.h"
+#include "corpus/profiles.h"
 
 namespace corpus {
 namespace {
@@ -140,6 +141,23 @@ void addDamaged(Writer& w) {
   for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + 13) % 251);
   w.unreadable("garbage.gif", garbage);
   w.unreadable("garbage-after-jpeg-start.jpg", QByteArray("\xFF\xD8", 2) + garbage);
+}
+
+// Colour profiles that are damaged, of the wrong kind or larger than any real one: ignored,
+// the picture shown in the colours it stores.
+void addBadProfiles(Writer& w) {
+  const QSize small(320, 240);
+  const QByteArray damaged = profileBytes(Profile::Damaged);
+  QRgb c = w.next();
+  w.shows("damaged-profile.jpg", jpegWithProfile(small, c, damaged, 200), c);
+  c = w.next();
+  w.shows("printer-profile.jpg", jpegWithProfile(small, c, profileBytes(Profile::Cmyk)), c);
+  c = w.next();
+  w.shows("profile-bomb.png", pngWithProfile(markedPicture(small, c), QByteArray(40 << 20, 0)), c);
+  c = w.next();
+  w.shows("garbage-profile.tif", tiffWithProfile(markedPicture(small, c), QByteArray(999, 7)), c);
+  c = w.next();
+  w.shows("damaged-profile.webp", webpWithProfile(markedPicture(small, c), damaged), c);
 }
 
 // The kinds a Linux folder holds beside BMP, JPEG and GIF, as phones, cameras, scanners and
@@ -344,6 +362,7 @@ QList<Entry> makeHostile(const QString& folder, const QString& outside) {
   addDamaged(w);
   addBombs(w);
   addOtherKinds(w);
+  addBadProfiles(w);
   addStalls(w);
   addNames(w);
   addSpecialFiles(w, outside);
