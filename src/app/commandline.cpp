@@ -18,6 +18,8 @@ const QString kDescription = QStringLiteral(
     "  S: starts or stops the slide show (other keys stop it too); Enter: shows or hides the\n"
     "  picture's path; F1: help panel; Home: thumbnail index; C: parks the mouse pointer in the\n"
     "  corner; Esc, End or Q: quits.\n"
+    "In the thumbnail index: PageUp, PageDown or the wheel turn the pages, Home and End go to the\n"
+    "  first and last page, Esc or Q quits.\n"
     "Mouse: right button or wheel down: next picture; left button or wheel up: previous.\n"
     "Screen edges: left: options; right: transitions and timing; bottom: help; top: the\n"
     "  thumbnail index. Moving back to the middle closes the panels.\n"
@@ -62,8 +64,21 @@ CommandLineAnswer readCommandLine(const QStringList& arguments,
   const QCommandLineOption root("root", "Runs the slide show in the root window (a screen saver).");
   const QCommandLineOption windowId(
       "window-id", "Runs the slide show in the window with this id (decimal or 0x hex).", "ID");
+  const QCommandLineOption recursive(
+      {"r", "recursive"}, "Shows the pictures of the folder's subfolders too, for this run.");
+  const QCommandLineOption shuffle(
+      "shuffle",
+      "Shows the pictures in a random order, each once before any repeats, for this run.");
+  const QCommandLineOption screen(
+      "screen",
+      "Opens on monitor N (0 the first, as xrandr --listmonitors numbers them) instead "
+      "of the one under the mouse pointer.",
+      "N");
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(recursive);
+  parser.addOption(shuffle);
+  parser.addOption(screen);
   parser.addOption(root);
   parser.addOption(windowId);
   parser.addPositionalArgument("path", "A folder to show, or a picture to start at.",
@@ -75,6 +90,14 @@ CommandLineAnswer readCommandLine(const QStringList& arguments,
     return finish(layout::kProgramName + " " + layout::kProgramVersion + "\n");
 
   CommandLineAnswer answer;
+  answer.open.includeSubfolders = parser.isSet(recursive);
+  answer.open.shuffle = parser.isSet(shuffle);
+  if (parser.isSet(screen)) {
+    bool number = false;
+    const int n = parser.value(screen).toInt(&number);
+    if (!number || n < 0) return refuse("not a monitor number: " + parser.value(screen));
+    answer.screen = n;
+  }
   if (parser.isSet(windowId)) {
     const auto id = parseWindowId(parser.value(windowId));
     if (!id) return refuse("not a window id: " + parser.value(windowId));
