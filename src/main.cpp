@@ -47,7 +47,10 @@ int main(int argc, char** argv) {
   useDesignScaleStyle();
   QGuiApplication::setDesktopFileName(layout::kProgramName);  // ties the windows to kavel.desktop
   QApplication::setWindowIcon(programIcon());
-  QtPlatform platform;
+  QtPlatform platform(answer.screen);
+  if (!platform.screenFound())
+    std::fprintf(stderr, "%s: there is no monitor %d; opening on the one under the pointer\n",
+                 qPrintable(layout::kProgramName), *answer.screen);
   const Paths paths = Paths::fromEnvironment();
   const QString programFolder = programFolderFor(programFileFolder(), paths);
   makeFolders(programFolder);

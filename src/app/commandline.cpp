@@ -52,6 +52,14 @@ CommandLineAnswer readCommandLine(const QStringList& arguments,
     return finish(layout::kProgramName + " " + layout::kProgramVersion + "\n");
 
   CommandLineAnswer answer;
+  answer.open.includeSubfolders = parser.isSet("recursive");
+  answer.open.shuffle = parser.isSet("shuffle");
+  if (parser.isSet("screen")) {
+    bool number = false;
+    const int n = parser.value("screen").toInt(&number);
+    if (!number || n < 0) return refuse("not a monitor number: " + parser.value("screen"));
+    answer.screen = n;
+  }
   if (parser.isSet("window-id")) {
     const auto id = parseWindowId(parser.value("window-id"));
     if (!id) return refuse("not a window id: " + parser.value("window-id"));

@@ -1,5 +1,6 @@
 #pragma once
-// The command line: "kavel", "kavel FOLDER", "kavel PICTURE", --help and --version, and the
+// The command line: "kavel", "kavel FOLDER", "kavel PICTURE", --help and --version, the
+// choices for one run (--recursive, --shuffle, --screen N), and the
 // screen saver's way in: --root, --window-id ID or the XSCREENSAVER_WINDOW variable. Answered
 // before any window exists, so it works without a display.
 
@@ -25,6 +26,8 @@ struct CommandLineAnswer {
   OpenRequest open;
   // Set when the show is to run in a window a screen saver gives.
   std::optional<SaverTarget> saver;
+  // --screen N: the monitor to open on, 0 the first; none: the one under the pointer.
+  std::optional<int> screen;
 };
 
 // What of the environment the command line depends on.

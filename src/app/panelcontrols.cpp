@@ -11,6 +11,14 @@ void PanelControls::selectOption(OptionButton button) {
   options_.option(button)->setChecked(true);  // the box's other buttons go off
 }
 
+bool PanelControls::optionTicked(OptionTick box) const {
+  return options_.tick(box)->isChecked();
+}
+
+void PanelControls::setOptionTicked(OptionTick box, bool ticked) {
+  options_.tick(box)->setChecked(ticked);
+}
+
 bool PanelControls::transitionTicked(int transition) const {
   const QCheckBox* box = transitions_.CheckTransSelect.at(size_t(transition));
   return box && box->isChecked();

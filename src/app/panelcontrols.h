@@ -16,6 +16,8 @@ class PanelControls : public SettingsControls {
 
   bool optionSelected(OptionButton button) const override;
   void selectOption(OptionButton button) override;
+  bool optionTicked(OptionTick box) const override;
+  void setOptionTicked(OptionTick box, bool ticked) override;
   bool transitionTicked(int transition) const override;
   void setTransitionTicked(int transition, bool ticked) override;
   void fillTimingList(TimingList list, const QStringList& entries) override;

@@ -137,7 +137,8 @@ void Program::buildPanels() {
   timingLists =
       std::make_unique<TimingLists>(state, platform, *files, *poller, window, transitions);
   optionChoices =
-      std::make_unique<OptionChoices>(state, *files, *store, *slide, *window.optionsForm);
+      std::make_unique<OptionChoices>(state, *files, *store, *slide, *window.optionsForm,
+                                      [this] { thumbnailIndex->BuildThumbnailIndex(); });
 
   HelpHooks helpHooks;
   helpHooks.openFolderChooser = [this] { folderChoice->ShowFolderChooser(); };
@@ -206,6 +207,8 @@ void Program::connectEvents() {
                    [this](int slot) { thumbnailIndex->ThumbnailReleased(slot); });
   QObject::connect(index, &ThumbnailIndexWindow::captionPressed,
                    [this](int slot) { thumbnailIndex->CaptionPressed(slot); });
+  QObject::connect(index, &ThumbnailIndexWindow::wheelTurned,
+                   [this](int angleDelta) { thumbnailIndex->IndexWheelTurned(angleDelta); });
   QObject::connect(index->pageScrollBar, &QScrollBar::valueChanged,
                    [this](int value) { thumbnailIndex->PageScrollBarChanged(value); });
   QObject::connect(index->CheckRotate, &QCheckBox::toggled,

@@ -13,6 +13,9 @@ struct OpenRequest {
   QString path;
   bool isFolder = false;
   bool any() const { return !path.isEmpty(); }
+  // --recursive and --shuffle: for this run, whatever the settings say.
+  bool includeSubfolders = false;
+  bool shuffle = false;
 };
 
 // The folder a run shows and the position in its picture list of the picture it starts at.

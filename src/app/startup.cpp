@@ -59,7 +59,8 @@ void StartUp::LoadMainWindow() {
 // the 800 x 600 layout fills it, drawn larger or smaller.
 void StartUp::MeasureScreen() {
   const QSize screen = p_.platform.screenPixels();
-  p_.mainWindow.setGeometry(0, 0, screen.width(), screen.height());
+  p_.platform.placeOnScreen(&p_.mainWindow);
+  p_.mainWindow.setGeometry(QRect(p_.platform.screenOrigin(), screen));
   p_.state.ScreenWidth = pixelsToTwips(screen.width());
   p_.state.ScreenHeight = pixelsToTwips(screen.height());
 }
@@ -113,9 +114,27 @@ void StartUp::PrepareSettings() {
   files.ReadStartupFolderFile();
   files.ApplyStartupFolderChoice();
   files.ReadNoStretchFile();
+  ReadPictureChoices();
   p_.slide.WriteStartPage();
   files.ReadSurroundColourFile();
   files.ReadBorderColourFile();
+}
+
+// Which pictures are shown and in what order: the settings, or the command line for this run
+// (the boxes then show the run's choice; nothing is written while loading).
+void StartUp::ReadPictureChoices() {
+  State& s = p_.state;
+  SettingsFiles& files = p_.files;
+  files.ReadSubfoldersFile();
+  files.ReadShuffleFile();
+  if (p_.opened.includeSubfolders) {
+    s.IncludeSubfolders = true;
+    files.controls().setOptionTicked(OptionTick::CheckIncludeSubfolders, true);
+  }
+  if (p_.opened.shuffle) {
+    s.ShufflePictures = true;
+    files.controls().setOptionTicked(OptionTick::CheckShuffle, true);
+  }
 }
 
 // A folder or picture named on the command line takes the place of the one the settings chose,
@@ -141,6 +160,10 @@ void StartUp::ShowFirstSlide() {
   slide.ListPictures();
   s.PictureCount = int(slide.pictureFiles.size());
   if (s.PictureIndex >= s.PictureCount) s.PictureIndex = 0;  // the folder changed meanwhile
+  // A picture named starts the show, shuffled or not; otherwise a shuffled show starts at the
+  // first picture of its order.
+  const bool pictureNamed = p_.opened.any() && !p_.opened.isFolder;
+  if (pictureNamed) s.PictureIndex = slide.positionOf(s.PictureIndex);
   if (slide.pictureFiles.isEmpty())
     slide.ShowNoPicturesPage();
   else

@@ -57,6 +57,7 @@ class StartUp {
   void AdjustLayoutForScreen();
   void SetProgramFolder();
   void PrepareSettings();
+  void ReadPictureChoices();
   void OpenRequestedPath();
   // Temporaries of writes an earlier run was ended in the middle of.
   void RemoveLeftovers();

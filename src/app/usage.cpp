@@ -5,6 +5,14 @@ namespace {
 const UsageOption kOptions[] = {
     {{"h", "help"}, {}, "Shows this help and exits."},
     {{"v", "version"}, {}, "Shows the version and exits."},
+    {{"r", "recursive"}, {}, "Shows the pictures of the folder's subfolders too, for this run."},
+    {{"shuffle"},
+     {},
+     "Shows the pictures in a random order, each once before any repeats, for this run."},
+    {{"screen"},
+     "N",
+     "Opens on monitor N (0 the first, as xrandr --listmonitors numbers them) instead of the "
+     "one under the mouse pointer."},
     {{"root"}, {}, "Runs the slide show in the root window (a screen saver)."},
     {{"window-id"}, "ID", "Runs the slide show in the window with this id (decimal or 0x hex)."},
 };
@@ -18,6 +26,9 @@ const UsageLine kKeys[] = {
     {"Home", "Shows the thumbnail index."},
     {"C", "Parks the mouse pointer in the bottom-right corner."},
     {"Escape, End, Q", "Quits, applying the settings-on-exit choice."},
+    {"In the thumbnail index",
+     "PageUp, PageDown or the wheel turn the pages, Home and End go to the first and last "
+     "page, Escape or Q quits."},
 };
 
 const UsageLine kMouse[] = {

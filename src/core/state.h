@@ -31,6 +31,10 @@ struct State {
   int MarginX = layout::kMarginX;
   int MarginY = layout::kMarginY;
 
+  // Which pictures are shown, and in what order
+  bool IncludeSubfolders = false;
+  bool ShufflePictures = false;
+
   // Look of the slide and the caption
   bool StretchPictures = true;
   int SurroundColour = -1;  // -1: no value read or chosen yet

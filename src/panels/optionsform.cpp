@@ -49,6 +49,16 @@ constexpr OptionDesign kOptions[] = {
     {"OptionClear", "Clear", 3},
 };
 
+struct TickDesign {
+  const char* name;
+  const char* caption;
+};
+// The check boxes under the button, in OptionTick's order.
+constexpr TickDesign kTicks[] = {
+    {"CheckIncludeSubfolders", "Include subfolders"},
+    {"CheckShuffle", "Shuffle"},
+};
+
 QLabel* heading(QWidget* panel, const char* name, const char* text, const QFont& font) {
   auto* label = new QLabel(QString::fromLatin1(text), panel);
   label->setObjectName(QString::fromLatin1(name));
@@ -70,6 +80,9 @@ OptionsLayout optionsLayout(int rowPitch) {
     top += l.boxHeight[g] + kGapBelowBox + kHeadingAboveBox;
   }
   l.buttonTop = l.boxTop[3] + l.boxHeight[3] + kButtonBelowBox;
+  l.ticksHeadingTop = l.buttonTop + kButtonHeight + kGapBelowBox;
+  l.ticksBoxTop = l.ticksHeadingTop + kHeadingAboveBox;
+  l.ticksBoxHeight = int(std::size(kTicks)) * rowPitch;
   return l;
 }
 
@@ -81,8 +94,9 @@ OptionsForm::OptionsForm(QWidget* panel) : panel(panel) {
   CommandSetUniversal->setObjectName("CommandSetUniversal");
   CommandSetUniversal->setFont(designFont(DesignFace::SmallFonts, 6.75));
   CommandSetUniversal->setFocusPolicy(Qt::NoFocus);
+  buildTicks();
   nameControls();
-  place(optionsLayout(480));
+  place(optionsLayout(kOptionRowPitch));
   shrinkTextsToFit(panel);
 }
 
@@ -111,6 +125,25 @@ void OptionsForm::buildGroups() {
   for (OptionButton b : {OptionButton::OptionProgramFolder, OptionButton::OptionStretchYes,
                          OptionButton::OptionTransScreensaverOnly, OptionButton::OptionLeave})
     option(b)->setChecked(true);
+}
+
+// A group like the others, below the button: a heading and a light-yellow box, holding check
+// boxes, each a choice of its own.
+void OptionsForm::buildTicks() {
+  LabelPictures =
+      heading(panel, "LabelPictures", "PICTURES", designFont(DesignFace::Arial, 9, true));
+  PicturePictures = new QFrame(panel);
+  PicturePictures->setObjectName("PicturePictures");
+  PicturePictures->setAutoFillBackground(true);
+  PicturePictures->setPalette(boxes_[0]->palette());
+  for (size_t i = 0; i < ticks_.size(); ++i) {
+    ticks_[i] = new QCheckBox(QString::fromLatin1(kTicks[i].caption), PicturePictures);
+    ticks_[i]->setObjectName(QString::fromLatin1(kTicks[i].name));
+    ticks_[i]->setFont(designFont(DesignFace::SmallFonts, 6.75));
+    ticks_[i]->setFocusPolicy(Qt::NoFocus);
+  }
+  CheckIncludeSubfolders = tick(OptionTick::CheckIncludeSubfolders);
+  CheckShuffle = tick(OptionTick::CheckShuffle);
 }
 
 void OptionsForm::nameControls() {
@@ -148,4 +181,9 @@ void OptionsForm::place(const OptionsLayout& l) {
     placeTwips(boxes_[g], QRectF(kBoxLeft, l.boxTop[g], kBoxWidth, l.boxHeight[g]));
   }
   placeTwips(CommandSetUniversal, QRectF(kBoxLeft, l.buttonTop, kBoxWidth, kButtonHeight));
+  placeTwips(LabelPictures, QRectF(kBoxLeft, l.ticksHeadingTop, kBoxWidth, kHeadingHeight));
+  placeTwips(PicturePictures, QRectF(kBoxLeft, l.ticksBoxTop, kBoxWidth, l.ticksBoxHeight));
+  for (size_t i = 0; i < ticks_.size(); ++i)
+    placeTwips(ticks_[i],
+               QRectF(kOptionLeft, int(i) * l.rowPitch, kBoxWidth - kOptionLeft - 60, l.rowPitch));
 }

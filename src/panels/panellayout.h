@@ -17,9 +17,9 @@ struct PanelLayoutHooks {
   std::function<void()> packTransitionsPanel;
 };
 
-// On 640 x 480 the option rows stand this far apart instead of 480, so that the whole options
-// panel fits the slide's height.
-constexpr int kOptionRowPitch640 = 330;
+// On 640 x 480 the option rows stand this far apart instead of kOptionRowPitch, so that the
+// whole options panel fits the slide's height.
+constexpr int kOptionRowPitch640 = 240;
 
 class PanelLayout {
  public:

@@ -22,6 +22,10 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual QSize screenPixels() = 0;
+  // Where that screen starts on the desktop: the program shows on one monitor of several.
+  virtual QPoint screenOrigin() { return {}; }
+  // Puts a window on that monitor before it is first shown.
+  virtual void placeOnScreen(QWidget*) {}
   // None while the place is unknown (on Wayland, until the pointer first entered our window).
   virtual std::optional<QPoint> cursorPixels() = 0;
   virtual void moveCursorPixels(QPoint position) = 0;

@@ -15,27 +15,36 @@
 #include "platform/desktopscreensaver.h"
 #include "platform/dialogcount.h"
 #include "platform/processend.h"
+#include "platform/screenchoice.h"
 #include "platform/windowsystem.h"
 
 QSize QtPlatform::screenPixels() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().size() : QSize(800, 600);
+  return screen_ ? screen_->geometry().size() : QSize(800, 600);
 }
 
-// X11 tells where the pointer is wherever it is; Wayland only while it is over one of our
-// windows, and then in that window's own coordinates.
+QPoint QtPlatform::screenOrigin() {
+  return screen_ ? screen_->geometry().topLeft() : QPoint();
+}
+
+void QtPlatform::placeOnScreen(QWidget* window) {
+  if (screen_) window->setScreen(screen_);
+}
+
+// X11 tells where the pointer is wherever it is, on the whole desktop; Wayland only while it
+// is over one of our windows, and then in that window's own coordinates. Either way the
+// program sees it in the pixels of its own monitor.
 std::optional<QPoint> QtPlatform::cursorPixels() {
-  if (pointerMovable_) return QCursor::pos();
+  if (pointerMovable_) return QCursor::pos() - screenOrigin();
   return pointer_.position();
 }
 
 void QtPlatform::moveCursorPixels(QPoint position) {
   if (!pointerMovable_) return;  // Wayland refuses, and Qt would warn at every try
-  // The window system keeps the cursor on the screen; clamp as it would.
+  // The cursor stays on our monitor: clamp as the window system would at a screen's edge.
   const QSize screen = screenPixels();
   position.setX(std::clamp(position.x(), 0, screen.width() - 1));
   position.setY(std::clamp(position.y(), 0, screen.height() - 1));
-  QCursor::setPos(position);
+  QCursor::setPos(position + screenOrigin());
 }
 
 ButtonLatch::ButtonLatch()
@@ -112,7 +121,17 @@ bool ButtonLatch::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-QtPlatform::QtPlatform() : pointerMovable_(!waylandSession()) {
+QtPlatform::QtPlatform(std::optional<int> screen) : pointerMovable_(!waylandSession()) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  QList<QRect> places;
+  for (const QScreen* each : screens) places << each->geometry();
+  // Wayland tells no program where the pointer is before it enters one of its windows.
+  const std::optional<QPoint> pointer =
+      pointerMovable_ ? std::optional<QPoint>(QCursor::pos()) : std::nullopt;
+  const int chosen = screenToOpenOn(places, screen, pointer,
+                                    int(screens.indexOf(QGuiApplication::primaryScreen())));
+  screen_ = chosen >= 0 ? screens[chosen] : nullptr;
+  screenFound_ = !screen || chosen == *screen;
   QCoreApplication::instance()->installEventFilter(&latch_);
   QCoreApplication::instance()->installEventFilter(&pointer_);
 }

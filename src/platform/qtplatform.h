@@ -1,7 +1,10 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
+#include <QScreen>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/platform.h"
 #include "platform/pointertracker.h"
@@ -58,8 +61,14 @@ class ButtonLatch : public QObject {
 
 class QtPlatform : public Platform {
  public:
-  QtPlatform();
+  // screen: the monitor asked for (from 0); none, or one that does not exist: the monitor
+  // under the pointer.
+  explicit QtPlatform(std::optional<int> screen = std::nullopt);
+  // Whether the monitor asked for exists.
+  bool screenFound() const { return screenFound_; }
   QSize screenPixels() override;
+  QPoint screenOrigin() override;
+  void placeOnScreen(QWidget* window) override;
   std::optional<QPoint> cursorPixels() override;
   void moveCursorPixels(QPoint position) override;
   bool pointerMovable() override { return pointerMovable_; }
@@ -89,5 +98,7 @@ class QtPlatform : public Platform {
   PointerTracker pointer_;
   QWidget* owner_ = nullptr;
   bool pointerMovable_ = true;
+  QPointer<QScreen> screen_;  // none once that monitor is unplugged
+  bool screenFound_ = true;
   std::unique_ptr<ScreenSaver> screenSaver_;
 };

@@ -25,6 +25,9 @@ enum class OptionButton {
   OptionClear,
 };
 
+// The check boxes of the options panel, under its option buttons.
+enum class OptionTick { CheckIncludeSubfolders, CheckShuffle };
+
 enum class TimingList { ListTiming, ListTransitionTiming };
 
 class SettingsControls {
@@ -34,6 +37,9 @@ class SettingsControls {
   virtual bool optionSelected(OptionButton button) const = 0;
   // Selects the button and switches the other buttons of its group off.
   virtual void selectOption(OptionButton button) = 0;
+
+  virtual bool optionTicked(OptionTick box) const = 0;
+  virtual void setOptionTicked(OptionTick box, bool ticked) = 0;
 
   // Check box k stands for transition k (0 to 24).
   virtual bool transitionTicked(int transition) const = 0;

@@ -60,6 +60,12 @@ class SettingsFiles {
   void ReadHidePathFile();
   void SetNoStretchFile(bool present);
   void SetHidePathFile(bool present);
+  // Flag files "subfolders.txt" (the pictures of the folder's subfolders are shown too) and
+  // "shuffle.txt" (in a random order): the readers set the state and tick the panel's boxes.
+  void ReadSubfoldersFile();
+  void ReadShuffleFile();
+  void SetSubfoldersFile(bool present);
+  void SetShuffleFile(bool present);
   // "surroundcolour.txt" and "bordercolour.txt": one colour each. A colour not yet read or
   // chosen is written as white.
   void WriteSurroundColourFile();

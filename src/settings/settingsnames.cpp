@@ -2,9 +2,18 @@
 
 const QStringList& settingsFileNames() {
   static const QStringList names{
-      "timing.txt",      "transitions.txt",    "transoptions.txt",
-      "exitoptions.txt", "startupfolder.txt",  "nostretch.txt",
-      "hidepicpath.txt", "surroundcolour.txt", "bordercolour.txt",
+      "timing.txt",
+      "transitions.txt",
+      "transoptions.txt",
+      "exitoptions.txt",
+      "startupfolder.txt",
+      "nostretch.txt",
+      "hidepicpath.txt",
+      "surroundcolour.txt",
+      "bordercolour.txt",
+      // Which pictures and in what order
+      "subfolders.txt",
+      "shuffle.txt",
   };
   return names;
 }

@@ -57,6 +57,8 @@ void SettingsStore::WriteFactoryDefaults() {
   if (defaults.isEmpty() || countTextFiles(defaults) > 3) return;
   removeFile(Paths::join(defaults, "nostretch.txt"));
   removeFile(Paths::join(defaults, "hidepicpath.txt"));
+  for (const char* flag : {"subfolders.txt", "shuffle.txt"})
+    removeFile(Paths::join(defaults, flag));
   for (const auto& [name, bytes] : factoryDefaultFiles())
     writeWholeFile(Paths::join(defaults, name), bytes);
 }

@@ -20,6 +20,14 @@ std::optional<bool> transitionFor(TransitionPolicy mode, bool screensaverActive)
   return std::nullopt;
 }
 
+QString captionPath(const State& state) {
+  const QString& path = state.CurrentPicturePath;
+  if (!state.IncludeSubfolders) return path;
+  const QString top =
+      state.PictureFolder.endsWith('/') ? state.PictureFolder : state.PictureFolder + '/';
+  return path.startsWith(top) ? path.mid(top.size()) : path;
+}
+
 int steppedIndex(int index, int count, Direction direction) {
   if (direction == Direction::Left) --index;
   if (index < 0) index = count - 1;
@@ -33,13 +41,30 @@ void Slide::StepPicture() {
   if (pictureFiles.isEmpty()) return ShowNoPicturesPage();
   s.PictureIndex = steppedIndex(s.PictureIndex, s.PictureCount, s.StepDirection);
   ListPictures();  // the folder is read afresh; the count stays as it was
-  const QString name = s.PictureIndex >= 0 && s.PictureIndex < pictureFiles.size()
-                           ? pictureFiles[s.PictureIndex]
-                           : QString();
+  const int entry = pictureAt(s.PictureIndex);
+  const QString name = entry >= 0 && entry < pictureFiles.size() ? pictureFiles[entry] : QString();
   s.CurrentPicturePath = Paths::join(s.PictureFolder, name);
   ShowCurrentPicture();
   DrawPathCaption();
   view_.setWaitCursor(false);
+}
+
+int Slide::pictureAt(int position) const {
+  return state_.ShufflePictures ? shuffle_.pictureAt(position) : position;
+}
+
+int Slide::positionOf(int entry) const {
+  return state_.ShufflePictures ? shuffle_.positionOf(entry) : entry;
+}
+
+void Slide::SetShuffle(bool shuffle) {
+  State& s = state_;
+  if (shuffle == s.ShufflePictures) return;
+  const int entry = pictureAt(s.PictureIndex);
+  s.ShufflePictures = shuffle;
+  if (shuffle) shuffle_.fit(int(pictureFiles.size()), -1);
+  s.PictureIndex = positionOf(entry);
+  PrepareAround(s.PictureIndex);  // the neighbours are others now
 }
 
 void Slide::ShowCurrentPicture() {
@@ -59,7 +84,7 @@ void Slide::DrawPathCaption() {
   PickCaptionColour();
   // The path as it is on disk: names differ by case here. Bytes of a name that are not UTF-8
   // show as the replacement character.
-  view_.printCaption(" " + displayPath(state_.CurrentPicturePath));
+  view_.printCaption(" " + displayPath(captionPath(state_)));
 }
 
 void Slide::PickCaptionColour() {

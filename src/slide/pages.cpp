@@ -73,7 +73,7 @@ void Slide::PrepareAround(int index) {
   preparer_.adopt(composedKey_, composed_);
   QList<SlideKey> neighbours;
   for (const Direction direction : {Direction::Right, Direction::Left}) {
-    const int next = steppedIndex(index, count, direction);
+    const int next = pictureAt(steppedIndex(index, count, direction));
     if (next >= 0 && next < pictureFiles.size())
       neighbours << slideKeyFor(Paths::join(state_.PictureFolder, pictureFiles[next]), look());
   }
@@ -87,15 +87,18 @@ void Slide::PresentPicture() {
   WriteSlidePage();
   ShowComposedSlide();
   // Pictures shown by other routes than a step (the thumbnail index) get neighbours too.
-  const bool listed =
-      s.PictureIndex >= 0 && s.PictureIndex < pictureFiles.size() &&
-      Paths::join(s.PictureFolder, pictureFiles[s.PictureIndex]) == s.CurrentPicturePath;
+  const int entry = pictureAt(s.PictureIndex);
+  const bool listed = entry >= 0 && entry < pictureFiles.size() &&
+                      Paths::join(s.PictureFolder, pictureFiles[entry]) == s.CurrentPicturePath;
   if (listed) PrepareAround(s.PictureIndex);
 }
 
 void Slide::ListPictures() {
-  pictureFiles = listing_.read(state_.PictureFolder);
-  pictureListFolder = state_.PictureFolder;
+  const State& s = state_;
+  pictureFiles = s.IncludeSubfolders ? listing_.readTree(s.PictureFolder, s.ProgramFolder)
+                                     : listing_.read(s.PictureFolder);
+  pictureListFolder = s.PictureFolder;
+  if (s.ShufflePictures) shuffle_.fit(int(pictureFiles.size()), s.PictureIndex);
 }
 
 void Slide::ShowFirstPicture() {
@@ -108,7 +111,7 @@ void Slide::ShowPictureAt(int index) {
   s.PictureCount = int(pictureFiles.size());
   if (pictureFiles.isEmpty()) return ShowNoPicturesPage();
   if (index < 0 || index >= pictureFiles.size()) index = 0;
-  s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles[index]);
+  s.CurrentPicturePath = Paths::join(s.PictureFolder, pictureFiles[pictureAt(index)]);
   LoadAndCompose(s.CurrentPicturePath);
   ShowComposedSlide();  // the page is not rewritten: it keeps the effect it was written with
   PrepareAround(index);

@@ -11,6 +11,10 @@ class PictureListing {
  public:
   // The same list a fresh read gives.
   const QStringList& read(const QString& folder);
+  // The pictures of the folder and its subfolders (picturetree.h): walked once for a folder
+  // and kept until another folder or the flat list is asked for, since walking a library of
+  // tens of thousands of pictures at every step would cost far more than the step.
+  const QStringList& readTree(const QString& folder, const QString& programFolder);
   int reads() const { return reads_; }
 
  private:
@@ -20,5 +24,6 @@ class PictureListing {
   FileStamp stamp_;
   qint64 readAtNs_ = 0;
   QStringList names_;
+  bool tree_ = false;  // names_ is the list of a whole tree
   int reads_ = 0;
 };

@@ -13,11 +13,15 @@
 #include "platform/pictureloader.h"
 #include "slide/composition.h"
 #include "slide/picturelisting.h"
+#include "slide/shuffleorder.h"
 #include "slide/slidepreparer.h"
 
 // Whether a step shows its effect for a transition mode and the show's state; nothing for a
 // mode that presents no picture at all.
 std::optional<bool> transitionFor(TransitionPolicy mode, bool screensaverActive);
+// What the caption says of the picture on show: its path, or with the subfolders included its
+// path below the folder shown ("Holiday/IMG_0001.jpg"), which is what tells two apart.
+QString captionPath(const State& state);
 // The picture index after a step, wrapping around at both ends.
 int steppedIndex(int index, int count, Direction direction);
 
@@ -37,8 +41,8 @@ class Slide {
   void PickRandomTransition();
   void PresentPicture();
   void ShowFirstPicture();
-  // As ShowFirstPicture, starting at the picture at this position of the list (the first when
-  // the list is shorter).
+  // As ShowFirstPicture, starting at the picture at this position of the show's order (the
+  // first when the list is shorter).
   void ShowPictureAt(int index);
   void ShowBlankPage();
   // The blank page of a folder with no picture to show, with one line on it saying so and how
@@ -52,8 +56,19 @@ class Slide {
   void PickCaptionColour();
 
   // Points the picture list at PictureFolder: the list a fresh read of the folder gives, read
-  // again only when the folder has changed.
+  // again only when the folder has changed. With IncludeSubfolders the folder's subfolders are
+  // listed too, each picture by its path below the folder; that list is read once a folder.
   void ListPictures();
+
+  // The order of the show. PictureIndex is a position in it: the list's own name order, or
+  // while ShufflePictures is set a random order of it. These give the list entry at a position
+  // and the position of an entry.
+  int pictureAt(int position) const;
+  int positionOf(int entry) const;
+  // Turns the shuffled order on or off, keeping the picture on show where it is.
+  void SetShuffle(bool shuffle);
+  // A fixed order, for tests; a run shuffles differently each time.
+  void seedShuffle(std::uint32_t seed) { shuffle_ = ShuffleOrder(seed); }
 
   // The picture list, as last read, and the folder it was read from.
   QStringList pictureFiles;
@@ -103,6 +118,7 @@ class Slide {
   const Paths& paths_;
   MainView& view_;
   PictureListing listing_;
+  ShuffleOrder shuffle_{std::random_device{}()};
   SlidePreparer preparer_;
   std::mt19937 random_{5489u};  // fixed seed: every run draws the same sequence
 };

@@ -1,5 +1,8 @@
 #include "thumbnails/indexpages.h"
 
+#include <algorithm>
+
+#include "core/virtualkeys.h"
 #include "platform/filenames.h"
 #include "thumbnails/thumbgeometry.h"
 
@@ -31,6 +34,30 @@ int thumbnailPageCount(int pictures) {
 
 int pictureOfSlot(int page, int slot) {
   return kSlotsPerPage * (page - 1) + slot - 1;
+}
+
+int pageAfterKey(int page, int pageCount, int key) {
+  switch (key) {
+    case vk::PageDown:
+      ++page;
+      break;
+    case vk::PageUp:
+      --page;
+      break;
+    case vk::Home:
+      page = 1;
+      break;
+    case vk::End:
+      page = pageCount;
+      break;
+    default:
+      break;
+  }
+  return std::clamp(page, 1, std::max(pageCount, 1));
+}
+
+QString pageLine(int page, int pageCount) {
+  return QString("page %1 of %2").arg(page).arg(pageCount);
 }
 
 QRect slotRect(int slot) {

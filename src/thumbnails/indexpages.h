@@ -19,6 +19,12 @@ int pictureOfSlot(int page, int slot);
 QRect slotRect(int slot);
 QPoint captionPosition(int slot);
 
+// The page a key of the index turns to from page: PageDown and PageUp one page on or back,
+// Home and End the first and the last; any other key leaves it where it is.
+int pageAfterKey(int page, int pageCount, int key);
+// The line under the page: "page 3 of 12".
+QString pageLine(int page, int pageCount);
+
 // The caption of a picture: its file name; a name of 31 characters or more is cut to its first
 // 23, "***" and its last 4, so the extension stays readable. What would not be seen as itself
 // (a newline, a right-to-left override) is shown so that it is (displayPath).

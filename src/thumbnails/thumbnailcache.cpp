@@ -7,6 +7,7 @@
 #include "platform/filesystem.h"
 #include "platform/log.h"
 #include "platform/ownfolders.h"
+#include "platform/picturetree.h"
 #include "platform/thumbnailmark.h"
 #include "platform/wholefile.h"
 #include "thumbnails/cachenames.h"
@@ -27,6 +28,8 @@ bool ThumbnailCache::prepare(const QString& pictureFolder, const QStringList& pi
   if (!open()) return false;
   if (anotherFolder) {
     deleteMarkedThumbnails(folder_);
+    for (const QString& name : names_)
+      if (name.contains('/')) deleteMarkedThumbnail(pathOf(name));
   } else {
     // Only thumbnails of ours go: the folder may hold the user's own files.
     for (const QString& name : cacheNamesToPrune(names_, pictureNames))
@@ -36,9 +39,10 @@ bool ThumbnailCache::prepare(const QString& pictureFolder, const QStringList& pi
   return true;
 }
 
-// The cache lists like a picture folder, so a thumbnail named like any picture is found.
+// The cache lists like a picture folder and its subfolders, so a thumbnail named like any
+// picture is found, the thumbnails of pictures in subfolders under their paths below it.
 void ThumbnailCache::refresh() {
-  names_ = usable_ ? listPictures(folder_) : QStringList();
+  names_ = usable_ ? listPictureTree(folder_, QString()) : QStringList();
 }
 
 QString ThumbnailCache::lookup(const QString& pictureName) const {
@@ -63,8 +67,12 @@ bool ThumbnailCache::store(const ThumbnailOrigin& origin, const QImage& thumbnai
                            qint64 pictureModifiedNs) {
   const QString& name = origin.name;
   if (!serves(origin.folder) || origin.generation != thumbnailCacheGeneration() ||
-      thumbnail.isNull() || name.isEmpty() || name.contains('/'))
+      thumbnail.isNull() || name.isEmpty() || name.startsWith('/'))
     return false;
+  // A picture of a subfolder has its thumbnail in the same subfolder here, so that two of the
+  // same name in two folders never share one.
+  const int slash = int(name.lastIndexOf('/'));
+  if (slash >= 0 && !makeFoldersBelow(folder_, name.left(slash))) return false;
   const QString path = pathOf(name);
   if (!thumbnailPlaceFree(path)) {
     qCInfo(lcKavel) << "a file not of ours has the thumbnail's name, left alone:"
@@ -78,7 +86,7 @@ bool ThumbnailCache::store(const ThumbnailOrigin& origin, const QImage& thumbnai
   // Unstamped, it would be taken for out of date and made again: no harm beyond the work.
   if (written) stampThumbnail(path, pictureModifiedNs);
   // What listing the folder again would give, without listing a large folder at every write.
-  if (written && isPictureName(name)) addCacheName(names_, name);
+  if (written && isPictureName(name) && !names_.contains(name)) addCacheName(names_, name);
   return written;
 }
 

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "core/paths.h"
 #include "core/state.h"
 #include "core/virtualkeys.h"
 #include "platform/colourstage.h"
 #include "settings/exithandler.h"
+#include "slide/poller.h"
 #include "slide/slide.h"
 #include "thumbnails/indexpages.h"
 #include "thumbnails/thumbnailcache.h"
@@ -93,6 +95,7 @@ void ThumbnailIndex::DrawThumbnailPage() {
   }
   MakeThumbnails(toMake);
   cache_.refresh();
+  window_.setPageLine(pageLine(s.ThumbScrollPos, s.ThumbScrollMax));
 }
 
 void ThumbnailIndex::MakeThumbnails(const QList<int>& emptySlots) {
@@ -126,7 +129,7 @@ void ThumbnailIndex::SelectThumbnail() {
   s.CurrentPicturePath = Paths::join(s.PictureFolder, pictures[s.ThumbIndex]);
   slide_.ShowCurrentPicture();
   slide_.DrawPathCaption();
-  s.PictureIndex = s.ThumbIndex;
+  s.PictureIndex = slide_.positionOf(s.ThumbIndex);  // the show goes on from there
 }
 
 void ThumbnailIndex::ShowThumbnailIndex() {
@@ -188,5 +191,16 @@ void ThumbnailIndex::SelectSlotAndClose(int slot) {
 }
 
 void ThumbnailIndex::ThumbnailIndexKeyDown(int keyCode) {
-  if (keyCode == vk::Escape) exit_.ExitProgram();
+  if (keyCode == vk::Escape || keyCode == vk::Q) return exit_.ExitProgram();
+  TurnToPage(pageAfterKey(state_.ThumbScrollPos, state_.ThumbScrollMax, keyCode));
+}
+
+void ThumbnailIndex::IndexWheelTurned(int angleDelta) {
+  const int notches = wheelNotches(wheelRemainder_, angleDelta);
+  TurnToPage(std::clamp(state_.ThumbScrollPos - notches, 1, std::max(state_.ThumbScrollMax, 1)));
+}
+
+// The scroll bar's change draws the page, once, and only when the page is another.
+void ThumbnailIndex::TurnToPage(int page) {
+  if (page != window_.pageScrollBar->value()) window_.pageScrollBar->setValue(page);
 }

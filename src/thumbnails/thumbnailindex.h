@@ -32,7 +32,10 @@ class ThumbnailIndex {
   void PageScrollBarChanged(int value);
   void ThumbnailReleased(int slot);
   void CaptionPressed(int slot);
+  // Escape and Q end the program as on the slide; PageUp, PageDown, Home and End turn pages.
   void ThumbnailIndexKeyDown(int keyCode);
+  // One page a notch: down turns on, up turns back.
+  void IndexWheelTurned(int angleDelta);
 
   // The thumbnails of the page shown that are still being made arrive through the event queue;
   // tests and tools wait for them here.
@@ -55,6 +58,8 @@ class ThumbnailIndex {
   void ThumbnailMade(const PageThumbnailJob& job, const ThumbnailPicture& picture);
   // A cache kept for another folder is given this one (its thumbnails go).
   void CacheFollowsThePictureFolder();
+  // Shows this page, through the scroll bar as a user's turn would.
+  void TurnToPage(int page);
 
   State& state_;
   ThumbnailIndexWindow& window_;
@@ -64,4 +69,5 @@ class ThumbnailIndex {
   std::function<void()> focusTheFocusForm_;
   PageThumbnailMaker pageMaker_;
   QString pageFolder_;  // the folder whose page the maker works for
+  int wheelRemainder_ = 0;
 };

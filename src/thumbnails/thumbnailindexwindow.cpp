@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include "core/layout.h"
 #include "core/twips.h"
@@ -16,11 +17,21 @@ QRect pixelRect(const QRect& twips) {
   return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-// The design's font, made smaller where this desktop's stand-in is too wide for the box.
-void fitText(QCheckBox& box, const QString& text) {
+// Where the page line stands in the rotate strip, twips: right of the check box, ending
+// under the scroll bar.
+constexpr QRect kPageLine{5880, 120, 3415, 375};
+
+QFont stripFont() {
   QFont font;
   font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
   font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(designPoints(8.25));
+  return font;
+}
+
+// The design's font, made smaller where this desktop's stand-in is too wide for the box.
+void fitText(QCheckBox& box, const QString& text) {
+  QFont font = stripFont();
   constexpr int kIndicator = 24;  // the tick box and its gap, pixels
   for (double points = 8.25; points >= 6; points -= 0.25) {
     font.setPointSizeF(designPoints(points));
@@ -79,6 +90,19 @@ void ThumbnailIndexWindow::buildRotateStrip() {
   CheckRotate->setGeometry(pixelRect(layout::kRotateCheckBox));
   fitText(*CheckRotate, "Clicking on thumbnail permanently rotates picture 90 degrees");
   CheckRotate->setFocusPolicy(Qt::NoFocus);
+  pageLabel = new QLabel(PictureRotateBack);
+  pageLabel->setObjectName("pageLabel");
+  pageLabel->setTextFormat(Qt::PlainText);
+  pageLabel->setFont(stripFont());
+  pageLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QPalette white = pageLabel->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  pageLabel->setPalette(white);
+  pageLabel->setGeometry(pixelRect(kPageLine));
+}
+
+void ThumbnailIndexWindow::setPageLine(const QString& line) {
+  pageLabel->setText(line);
 }
 
 void ThumbnailIndexWindow::layoutForScreen(int screenWidth, int screenHeight) {
@@ -150,4 +174,10 @@ void ThumbnailIndexWindow::mousePressEvent(QMouseEvent* event) {
 }
 void ThumbnailIndexWindow::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
+}
+
+// Over the scroll bar the bar turns the page itself; anywhere else the turn comes here.
+void ThumbnailIndexWindow::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  emit wheelTurned(event->angleDelta().y());
 }

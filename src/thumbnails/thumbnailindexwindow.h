@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QWidget>
 #include <array>
@@ -32,6 +33,9 @@ class ThumbnailIndexWindow : public QWidget {
   void showSlot(int slot, const QImage& thumbnail, const QString& caption);
   bool slotShown(int slot) const;
 
+  // The line under the page saying which page it is.
+  void setPageLine(const QString& line);
+
   // Rotate mode: the window's own background, the strip's and the rotate check box's.
   void paintRotateBackgrounds(const QColor& colour);
   // The pointer over the sixteen thumbnail images; none: the default one.
@@ -43,12 +47,15 @@ class ThumbnailIndexWindow : public QWidget {
   std::array<ThumbnailCaption*, kSlotsPerPage> thumbnailCaptions;
   QWidget* PictureRotateBack;  // the rotate strip
   QCheckBox* CheckRotate;
+  QLabel* pageLabel;  // in the strip, under the page's right end
 
  signals:
   void keyDown(int virtualKey);
   void mouseReleased();  // on the background, the page area or the rotate strip
   void thumbnailReleased(int slot);
   void captionPressed(int slot);
+  // The wheel turned anywhere over the index, in eighths of a degree (120 a notch), up positive.
+  void wheelTurned(int angleDelta);
 
  protected:
   // Its controls take no keyboard focus: every key comes here.
@@ -58,6 +65,7 @@ class ThumbnailIndexWindow : public QWidget {
   // beneath, where a press is a step and a move is edge tracking.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void buildSlots();

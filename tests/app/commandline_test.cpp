@@ -67,6 +67,39 @@ TEST(CommandLine, AnswersRefusesOrOpens) {
   QDir::setCurrent(previous);
 }
 
+// The choices for one run go with the folder or alone; a monitor is a number from 0.
+TEST(CommandLine, SubfoldersShuffleAndScreenForOneRun) {
+  QTemporaryDir root;
+  struct Case {
+    QStringList args;
+    std::optional<int> exit;
+    bool subfolders, shuffle;
+    std::optional<int> screen;
+  };
+  const Case cases[] = {
+      {{}, {}, false, false, {}},
+      {{"-r", root.path()}, {}, true, false, {}},
+      {{root.path(), "--recursive", "--shuffle"}, {}, true, true, {}},
+      {{"--screen", "1"}, {}, false, false, 1},
+      {{"--screen=0", "--shuffle"}, {}, false, true, 0},
+      {{"--screen", "-1"}, 2, false, false, {}},
+      {{"--screen", "left"}, 2, false, false, {}},
+      {{"--screen"}, 2, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    const CommandLineAnswer a = readCommandLine(QStringList{"kavel"} + c.args);
+    const std::string what = c.args.join(' ').toStdString();
+    EXPECT_EQ(a.exitStatus, c.exit) << what;
+    if (c.exit) continue;
+    EXPECT_EQ(a.open.includeSubfolders, c.subfolders) << what;
+    EXPECT_EQ(a.open.shuffle, c.shuffle) << what;
+    EXPECT_EQ(a.screen, c.screen) << what;
+  }
+  const QString help = readCommandLine({"kavel", "--help"}).out;
+  for (const char* option : {"--recursive", "--shuffle", "--screen <N>"})
+    EXPECT_TRUE(help.contains(option)) << option;
+}
+
 // "Open with" hands over a folder or picture whose name is not UTF-8 (Latin-1 from an old
 // camera) as the bytes it has on disk: it opens, and the path comes back to the same bytes.
 TEST(CommandLine, OpensNamesThatAreNotUtf8) {

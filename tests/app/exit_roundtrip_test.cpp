@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "panels/optionsform.h"
 #include "platform/filestamp.h"
 #include "platform/thumbnailmark.h"
 #include "settings/exithandler.h"
@@ -67,6 +68,43 @@ TEST(ExitRoundTrip, EachChoiceThroughRealFiles) {
     Program& p = start(f);
     EXPECT_EQ(p.state.SlideSeconds, c.slideSecondsNextRun) << c.option;
     EXPECT_EQ(p.state.ExitOption, exitNamed(c.exitNextRun)) << c.option;
+  }
+}
+
+// "Include subfolders" and "Shuffle" live in files of their own, which the backup, the exit
+// choices and the global defaults treat like every other setting.
+TEST(ExitRoundTrip, SubfoldersAndShuffleAreKeptRestoredClearedAndMadeDefault) {
+  struct Case {
+    int button;
+    const char* option;
+    bool setAsDefault;
+    bool tickedNextRun;
+  };
+  const Case cases[] = {
+      {0, "leave", false, true},
+      {1, "restore previous", false, false},
+      {2, "clear", false, false},
+      {2, "clear", true, true},  // the cleared folder takes the defaults, which hold them
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    ProgramFixture f;
+    {
+      Program& p = start(f);
+      OptionsForm& options = *p.mainWindow->optionsForm;
+      EXPECT_FALSE(options.CheckIncludeSubfolders->isChecked());
+      options.CheckIncludeSubfolders->setChecked(true);  // as a user's click, after start-up
+      options.CheckShuffle->setChecked(true);
+      EXPECT_TRUE(p.state.IncludeSubfolders && p.state.ShufflePictures);
+      if (c.setAsDefault) emit options.CommandSetUniversal->pressed();
+      chooseExit(p, c.button, c.option);
+      p.exit->ExitProgram();
+    }
+    Program& p = start(f);
+    EXPECT_EQ(p.state.IncludeSubfolders, c.tickedNextRun);
+    EXPECT_EQ(p.state.ShufflePictures, c.tickedNextRun);
+    EXPECT_EQ(p.mainWindow->optionsForm->CheckIncludeSubfolders->isChecked(), c.tickedNextRun);
+    EXPECT_EQ(p.mainWindow->optionsForm->CheckShuffle->isChecked(), c.tickedNextRun);
   }
 }
 

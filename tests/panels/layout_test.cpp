@@ -51,6 +51,9 @@ TEST(PanelLayout, On640x480ThingsMoveUpShrinkAndHide) {
   const QWidget* button = f.options().CommandSetUniversal;
   EXPECT_DOUBLE_EQ(top(button), optionsLayout(kOptionRowPitch640).buttonTop - 75);
   EXPECT_LE(twipsGeometry(button).bottom(), twipsGeometry(f.window().optionsPanel).height());
+  EXPECT_LE(twipsGeometry(f.options().PicturePictures).bottom(),
+            twipsGeometry(f.window().optionsPanel).height())
+      << "the box of check boxes under the button fits too";
 }
 
 TEST(PanelLayout, PlacesPerScreen) {
@@ -61,17 +64,20 @@ TEST(PanelLayout, PlacesPerScreen) {
     bool aboutShown;
   };
   const Case cases[] = {
-      {{800, 600}, {3000, 2040}, 7920, kBox11Top, 4365, true},
-      {{1024, 768}, {8250, 600}, 7920, kBox11Top, 4365, true},
+      {{800, 600}, {3000, 2040}, 6600, kBox11Top, 4365, true},
+      {{1024, 768}, {8250, 600}, 6600, kBox11Top, 4365, true},
       // Other screens get the 800 x 600 design drawn to their size, smaller ones too.
-      {{1920, 1080}, {3000, 2040}, 7920, kBox11Top, 4365, true},
-      {{720, 540}, {3000, 2040}, 7920, kBox11Top, 4365, true},
+      {{1920, 1080}, {3000, 2040}, 6600, kBox11Top, 4365, true},
+      {{720, 540}, {3000, 2040}, 6600, kBox11Top, 4365, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen.width());
     PanelFixture f(c.screen);
     EXPECT_EQ(twipsGeometry(f.help().PictureColours).topLeft(), c.colours);
     EXPECT_DOUBLE_EQ(top(f.options().CommandSetUniversal), c.buttonTop);
+    EXPECT_DOUBLE_EQ(top(f.options().LabelPictures), c.buttonTop + 375 + 240);
+    EXPECT_LE(twipsGeometry(f.options().PicturePictures).bottom(),
+              twipsGeometry(f.window().optionsPanel).height());
     EXPECT_DOUBLE_EQ(top(f.box(11)), c.box11Top);
     EXPECT_DOUBLE_EQ(twipsGeometry(f.transitions().PictureTimingWarning).height(), c.warningHeight);
     EXPECT_EQ(!f.help().ImageAbout->isHidden(), c.aboutShown);

@@ -14,6 +14,10 @@ class ControlStates : public SettingsControls {
     return selected_.at(group(button)) == button;
   }
   void selectOption(OptionButton button) override { selected_[group(button)] = button; }
+  bool optionTicked(OptionTick box) const override { return optionTicks_.at(size_t(box)); }
+  void setOptionTicked(OptionTick box, bool ticked) override {
+    optionTicks_.at(size_t(box)) = ticked;
+  }
   bool transitionTicked(int k) const override { return ticks_.at(k); }
   void setTransitionTicked(int k, bool ticked) override { ticks_.at(k) = ticked; }
   void fillTimingList(TimingList list, const QStringList& entries) override {
@@ -58,6 +62,7 @@ class ControlStates : public SettingsControls {
       {OptionButton::OptionTransScreensaverOnly, OptionButton::OptionTransScreensaverOnly},
       {OptionButton::OptionLeave, OptionButton::OptionLeave}};
   std::array<bool, 25> ticks_{};
+  std::array<bool, 2> optionTicks_{};
   std::map<TimingList, QStringList> entries_;
   std::map<TimingList, int> selection_;
 };

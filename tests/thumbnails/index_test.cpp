@@ -8,6 +8,7 @@
 
 #include "app/startup.h"
 #include "core/twips.h"
+#include "core/virtualkeys.h"
 #include "corpus/corpus.h"
 #include "input/inputfixture.h"
 #include "platform/filenames.h"
@@ -102,6 +103,43 @@ TEST(ThumbnailIndex, PagesOfSixteenAndTheScrollBar) {
     EXPECT_EQ(shownSlots(p), count - 16 * (pages - 1)) << count;
     EXPECT_EQ(caption(p, 1), QString("p%1.bmp").arg(16 * (pages - 1)));
   }
+}
+
+// Keys and the wheel turn the pages as the scroll bar does, never past either end, and the line
+// under the page follows; Q and Escape end the program there as on the slide.
+TEST(ThumbnailIndex, KeysAndTheWheelTurnPagesAndTheLineSaysWhichPage) {
+  ProgramFixture f;
+  for (int i = 0; i < 40; ++i)
+    savePicture(f.programFolder, QString("p%1.bmp").arg(i, 2, 10, QChar('0')), {140, 105}, Qt::red);
+  Program& p = start(f);
+  ThumbnailIndexWindow& w = window(p);
+  p.thumbnailIndex->ShowThumbnailIndex();
+  EXPECT_EQ(w.pageLabel->text(), "page 1 of 3");
+  struct Turn {
+    int key;         // a key, or 0 for the wheel
+    int wheelDelta;  // up positive, 120 a notch
+    int page;
+  };
+  const Turn turns[] = {
+      {vk::PageDown, 0, 2}, {vk::PageDown, 0, 3}, {vk::PageDown, 0, 3}, {vk::Home, 0, 1},
+      {vk::PageUp, 0, 1},   {vk::End, 0, 3},      {vk::PageUp, 0, 2},   {0, -120, 3},
+      {0, 240, 1},          {0, -60, 1},          {0, -60, 2},          {vk::Left, 0, 2},
+  };
+  for (const Turn& t : turns) {
+    if (t.key)
+      emit w.keyDown(t.key);
+    else
+      emit w.wheelTurned(t.wheelDelta);
+    p.thumbnailIndex->FinishPageThumbnails();
+    EXPECT_EQ(p.state.ThumbScrollPos, t.page) << t.key << " " << t.wheelDelta;
+    EXPECT_EQ(w.pageScrollBar->value(), t.page);
+    EXPECT_EQ(w.pageLabel->text(), QString("page %1 of 3").arg(t.page));
+  }
+  EXPECT_EQ(caption(p, 1), "p16.bmp");
+  EXPECT_TRUE(w.isVisible()) << "turning pages keeps the index up";
+  EXPECT_FALSE(f.platform.ended);
+  emit w.keyDown(vk::Q);
+  EXPECT_TRUE(f.platform.ended);
 }
 
 TEST(ThumbnailIndex, CaptionsOfThirtyAndThirtyOneCharacters) {

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Start to first picture on a library of 50,000 photos in 500 folders, measured from outside:
+# makes the library (hard links of one photo, so it takes the room of one), starts the program
+# on it with --recursive under a private Xvfb, and prints the seconds until the first slide's
+# bitmap was written, then the peak resident memory of the run.
+#   bench/first-picture-tree.sh KAVEL_BINARY PHOTO [WIDTHxHEIGHT]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/private-program.sh"
+binary=$(realpath "$1")
+photo=$(realpath "$2")
+size=${3:-1920x1080}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+library=$work/library
+for f in $(seq 0 499); do
+  folder=$library/$((2000 + f / 12))-$(printf %02d $((f % 12 + 1)))
+  mkdir -p "$folder"
+  for i in $(seq 0 99); do ln "$photo" "$folder/IMG_$((f * 100 + i)).jpg"; done
+done
+make_private_program "$work" "$binary" "$library"
+
+xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+  work=$1
+  slide=$work/data/quorvex/kavel/basemainpicture.bmp
+  start=$(date +%s.%N)
+  XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb /usr/bin/time -v -o "$work/time.txt" \
+    "$work/program/kavel" --recursive 2>"$work/stderr.txt" &
+  until [ -s "$slide" ]; do sleep 0.01; done
+  echo "first picture after $(echo "$(date +%s.%N) - $start" | bc) s"
+  sleep 3
+  xdotool key Escape
+  wait
+' _ "$work"
+grep -E "Maximum resident" "$work/time.txt"
