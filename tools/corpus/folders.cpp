@@ -340,8 +340,8 @@ QList<Entry> addDeceivingNames(const QString& folder, int firstColour) {
       "\xE2\x81\xA7isolated\xE2\x81\xA9 name.jpg",          // U+2067, U+2069
       "zero\xE2\x80\x8Bwidth\xE2\x80\x8D\xEF\xBB\xBF.jpg",  // U+200B, U+200D, U+FEFF
       QByteArray(26, 'W') + ".jpg",                         // 30 wide characters
-      "long-" + QByteArray(232, 'n') + ".jpg",              // 241 bytes
-      "long-" + QByteArray(246, 'n') + ".jpg",              // 255 bytes
+      "long-241-" + QByteArray(228, 'n') + ".jpg",          // 241 bytes
+      "long-255-" + QByteArray(242, 'n') + ".jpg",          // 255 bytes
   };
   QList<Entry> entries;
   int index = firstColour;
