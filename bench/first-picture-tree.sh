@@ -13,11 +13,15 @@ size=${3:-1920x1080}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 library=$work/library
-for f in $(seq 0 499); do
-  folder=$library/$((2000 + f / 12))-$(printf %02d $((f % 12 + 1)))
-  mkdir -p "$folder"
-  for i in $(seq 0 99); do ln "$photo" "$folder/IMG_$((f * 100 + i)).jpg"; done
-done
+python3 - "$photo" "$library" <<'PY'
+import os, sys
+photo, library = sys.argv[1], sys.argv[2]
+for f in range(500):
+    folder = f"{library}/{2000 + f // 12}-{f % 12 + 1:02d}"
+    os.makedirs(folder)
+    for i in range(100):
+        os.link(photo, f"{folder}/IMG_{f * 100 + i}.jpg")
+PY
 make_private_program "$work" "$binary" "$library"
 
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
