@@ -11,9 +11,19 @@
 
 #include "platform/picturesize.h"
 
+// Why a picture cannot be shown, in words a user understands (refusal.h says them).
+enum class PictureRefusal {
+  None,
+  TooLarge,     // beyond the size guard or the memory budget
+  Damaged,      // damaged or cut short
+  UnknownKind,  // not a kind of picture this program reads
+};
+
 struct PictureInfo {
   bool readable = false;
   QSize size;  // upright size in pixels
+  // Why it cannot be read; size is the size its header claims when it is too large.
+  PictureRefusal refusal = PictureRefusal::Damaged;
 };
 
 // A large JPEG can be decoded by two threads: sooner for the one picture, but more work in
@@ -32,11 +42,17 @@ class PictureFile {
 
   const QString& path() const;
   PictureInfo info() const;
+  // Why the picture cannot be shown: from its header, or from the last decode that failed.
+  PictureRefusal refusal() const { return refusal_; }
+  QSize claimedSize() const { return claimed_; }
 
   // Decodes the picture upright. With a valid target smaller than the picture, the result is
   // exactly target (smoothly resampled, decoded at reduced scale where the format allows it).
   // Null when the file cannot be read or the decode is beyond the memory budget.
   QImage load(QSize target = QSize(), DecodeThreads threads = DecodeThreads::UpToTwo);
+  // The same as load, from the picture's own embedded preview when it has one at least as
+  // large as target (for the thumbnail index and the folder chooser; never the slide).
+  QImage loadPreview(QSize target, DecodeThreads threads = DecodeThreads::UpToTwo);
   // The whole picture upright at full resolution, however large, as long as the size guard and
   // the budget for work accept it: for work on every pixel, such as turning it.
   QImage loadFull();
@@ -47,6 +63,8 @@ class PictureFile {
 
   QString path_;
   std::unique_ptr<Opened> opened_;  // null when the picture cannot be read
+  PictureRefusal refusal_ = PictureRefusal::Damaged;
+  QSize claimed_;  // the size the header claims, once it is read
 };
 
 // The same for one question about a picture named path.
@@ -54,3 +72,4 @@ PictureInfo probePicture(const QString& path);
 QImage loadPicture(const QString& path, QSize target = QSize(),
                    DecodeThreads threads = DecodeThreads::UpToTwo);
 QImage loadFullPicture(const QString& path);
+QImage loadPicturePreview(const QString& path, QSize target);

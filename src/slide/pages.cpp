@@ -6,6 +6,7 @@
 #include "platform/wholefile.h"
 #include "slide/captioncolour.h"
 #include "slide/pagetemplates.h"
+#include "slide/refusalline.h"
 #include "slide/slide.h"
 
 Slide::Slide(State& state, const Paths& paths, MainView& view)
@@ -52,10 +53,27 @@ void Slide::NavigateSlideAndWait() {
 }
 
 void Slide::ShowComposedSlide() {
-  if (!bitmapFailed_ && !slidePageFailed_) return NavigateSlideAndWait();
-  qCWarning(lcKavel) << "the slide files could not be written; the slide is shown from memory";
-  PaintSurroundBehindSlide();
-  view_.showSlide(composed_.image, parsePage(slidePageText_).effect);
+  if (!bitmapFailed_ && !slidePageFailed_) {
+    NavigateSlideAndWait();
+  } else {
+    qCWarning(lcKavel) << "the slide files could not be written; the slide is shown from memory";
+    PaintSurroundBehindSlide();
+    view_.showSlide(composed_.image, parsePage(slidePageText_).effect);
+  }
+  ShowRefusalLine();
+}
+
+// A picture that cannot be shown says so, with its name, rather than leaving a bare slide.
+void Slide::ShowRefusalLine() {
+  if (composed_.refusal == PictureRefusal::None) return;
+  const QString name = state_.CurrentPicturePath.section('/', -1);
+  ShowSlideNote(refusalLine(name, composed_.refusal, composed_.info.size));
+}
+
+// A line over the slide in the caption's font and colours on the surround.
+void Slide::ShowSlideNote(const QString& text) {
+  const QColor back = colourOrWhite(state_.SurroundColour);
+  view_.showSlideNote(text, back, colourFromValue(captionTextColour(valueFromColour(back))));
 }
 
 void Slide::LoadAndCompose(const QString& path) {
@@ -127,9 +145,7 @@ void Slide::ShowPictureAt(int index) {
 
 void Slide::ShowNoPicturesPage() {
   ShowBlankPage();
-  const QColor back = colourOrWhite(state_.SurroundColour);
-  view_.showSlideNote(noPicturesLine(), back,
-                      colourFromValue(captionTextColour(valueFromColour(back))));
+  ShowSlideNote(noPicturesLine());
 }
 
 void Slide::ShowBlankPage() {

@@ -97,6 +97,8 @@ class Slide {
   // otherwise straight from memory, so a full disk never shows an empty page or the previous
   // picture under the new caption.
   void ShowComposedSlide();
+  void ShowRefusalLine();
+  void ShowSlideNote(const QString& text);
 
   // The slide last composed, as the page view shows it, and what it was composed from;
   // bitmapFailed_ when its bitmap file could not be written.

@@ -43,7 +43,7 @@ ThumbnailPicture decodeThumbnailPicture(const QString& path) {
   const QSize wanted =
       makesCachedThumbnail(twips) ? thumbnailPictureRectPixels(twips).size() : thumbnailBoxPixels();
   // Thumbnails are made side by side or behind the user's back: each on one thread.
-  QImage image = exactly(picture.load(wanted, DecodeThreads::One), wanted);
+  QImage image = exactly(picture.loadPreview(wanted, DecodeThreads::One), wanted);
   if (image.isNull()) {
     ThumbnailPicture none;
     none.stopped = decodeCancelled();
