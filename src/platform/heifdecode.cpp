@@ -167,60 +167,6 @@ QImage decodeHeif(QIODevice& device, const CodecHeader& header, const DecodeRequ
   return image;
 }
 
-// The largest thumbnail item of the picture, when it is at least atLeast and turned as the
-// picture is (a preview left unturned beside a turned photo is not used).
-QImage decodeHeifPreview(QIODevice&, const CodecHeader& header, QSize atLeast) {
-  const auto* state = static_cast<const HeifState*>(header.state.get());
-  if (!state || !state->primary || !atLeast.isValid()) return {};
-  const int count = heif_image_handle_get_number_of_thumbnails(state->primary);
-  if (count <= 0 || count > 16) return {};
-  heif_item_id ids[16];
-  heif_image_handle_get_list_of_thumbnail_IDs(state->primary, ids, count);
-  heif_image_handle* best = nullptr;
-  for (int i = 0; i < count; ++i) {
-    heif_image_handle* thumbnail = nullptr;
-    if (heif_image_handle_get_thumbnail(state->primary, ids[i], &thumbnail).code != heif_error_Ok)
-      continue;
-    const QSize size(heif_image_handle_get_width(thumbnail),
-                     heif_image_handle_get_height(thumbnail));
-    const bool sameWay =
-        (size.width() >= size.height()) == (header.size.width() >= header.size.height());
-    if (sameWay && size.width() >= atLeast.width() && size.height() >= atLeast.height() &&
-        size.width() <= header.size.width() && size.height() <= header.size.height() &&
-        (!best || size.width() < heif_image_handle_get_width(best))) {
-      if (best) heif_image_handle_release(best);
-      best = thumbnail;
-    } else {
-      heif_image_handle_release(thumbnail);
-    }
-  }
-  if (!best) return {};
-  heif_decoding_options* options = heif_decoding_options_alloc();
-  options->convert_hdr_to_8bit = 1;
-  heif_image* decoded = nullptr;
-  const heif_error error =
-      heif_decode_image(best, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, options);
-  heif_decoding_options_free(options);
-  const bool alpha = heif_image_handle_has_alpha_channel(best);
-  heif_image_handle_release(best);
-  if (error.code != heif_error_Ok || !decoded) {
-    if (decoded) heif_image_release(decoded);
-    return {};
-  }
-  int stride = 0;
-  uint8_t* pixels = heif_image_get_plane(decoded, heif_channel_interleaved, &stride);
-  const QSize size(heif_image_get_width(decoded, heif_channel_interleaved),
-                   heif_image_get_height(decoded, heif_channel_interleaved));
-  if (!pixels || size.width() < atLeast.width() || size.height() < atLeast.height()) {
-    heif_image_release(decoded);
-    return {};
-  }
-  QImage image(pixels, size.width(), size.height(), stride, QImage::Format_RGBA8888,
-               releaseHeifImage, decoded);
-  premultiplyRgba8888(image, alpha);
-  return image;
-}
-
 // A grid decoded tile by tile takes the less the smaller it is shown.
 qint64 heifDecodeBytesAt(const CodecHeader& header, QSize atLeast) {
   const auto* state = static_cast<const HeifState*>(header.state.get());
@@ -230,11 +176,6 @@ qint64 heifDecodeBytesAt(const CodecHeader& header, QSize atLeast) {
 
 }  // namespace
 
-const PictureDecoder kHeifDecoder{"HEIF",
-                                  sniffHeif,
-                                  readHeifHeader,
-                                  decodeHeif,
-                                  kCodecDecodeBudget,
-                                  kFullSizeDecodeBudget,
-                                  heifDecodeBytesAt,
-                                  decodeHeifPreview};
+const PictureDecoder kHeifDecoder{"HEIF",           sniffHeif,          readHeifHeader,
+                                  decodeHeif,       kCodecDecodeBudget, kFullSizeDecodeBudget,
+                                  heifDecodeBytesAt};

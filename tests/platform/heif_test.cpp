@@ -180,28 +180,3 @@ TEST(HeifGrid, CutBoxesAreDamaged) {
   for (qsizetype cut = 0; cut < mdat; cut += 7)
     EXPECT_NE(readHeifLayout(bytes.left(cut)).result, HeifLayoutResult::Read) << cut;
 }
-
-// The index and the folder chooser take a photo's own preview item when it is at least as
-// large as what they show, upright as the photo; a larger box, or the slide, gets the photo.
-TEST(HeifGrid, PreviewItemServesWhenLargeEnough) {
-  constexpr QRgb kPreviewColour = qRgb(230, 200, 40);
-  HeifGridOptions o = grid({256, 192}, {64, 64});
-  o.orientation = 6;
-  o.preview = {96, 72};
-  o.previewPicture = corpus::markedPicture({256, 192}, kPreviewColour);
-  QTemporaryDir dir;
-  const QString path = written(dir, "phone.heic", corpus::heifGrid(o));
-  const struct {
-    QSize target;
-    QRgb colour;
-  } cases[] = {{{96, 72}, kPreviewColour}, {{64, 48}, kPreviewColour}, {{128, 96}, kColour}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.target.width());
-    PictureFile file(path);
-    const QImage image = file.loadPreview(c.target);
-    ASSERT_EQ(image.size(), c.target);
-    EXPECT_LT(qGray(image.pixel(1, 1)), 40) << "upright: the black corner at the top left";
-    EXPECT_TRUE(near(image.pixel(c.target.width() / 2, c.target.height() / 2), c.colour));
-  }
-  EXPECT_TRUE(near(loadPicture(path, {64, 48}).pixel(32, 24), kColour)) << "the slide's load";
-}
