@@ -14,6 +14,7 @@
 #include "platform/designscale.h"
 #include "platform/filenames.h"
 #include "platform/folders.h"
+#include "platform/pictureloader.h"
 
 namespace {
 
@@ -135,6 +136,9 @@ void FolderChooser::connectControls() {
   connect(cancelButton, &QPushButton::clicked, this, &FolderChooser::cancelReleased);
   connect(&reader_, &FolderReader::contentsRead, this, &FolderChooser::takeContents);
   connect(&previewReader_, &PictureReader::pictureRead, this, &FolderChooser::takePreview);
+  // A photo's own preview serves when it is large enough.
+  previewReader_.setDecoder(
+      [](const QString& path, QSize target) { return loadPicturePreview(path, target); });
 }
 
 void FolderChooser::setVolumeSource(std::function<std::vector<Volume>()> source) {

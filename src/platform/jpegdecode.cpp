@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -360,6 +361,7 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
       const QByteArrayView payload(m->data, m->data_length);
       if (!payload.startsWith("Exif")) continue;
       header.transformation = exifTransformation(payload);
+      header.exifThumbnail = exifThumbnail(payload);
       break;
     }
     return true;
@@ -482,6 +484,28 @@ QImage decodeJpegPicture(QIODevice& device, const CodecHeader& header,
   return applyTransformation(std::move(image), jpeg.transformation);
 }
 
+// The EXIF thumbnail, when it is at least atLeast and has the picture's proportions (a
+// thumbnail with bands added to fit 4:3 is not used); turned as the picture is.
+QImage decodeJpegPreview(QIODevice&, const CodecHeader& header, QSize atLeast) {
+  const JpegHeader& jpeg = jpegHeaderOf(header);
+  if (jpeg.exifThumbnail.isEmpty() || !atLeast.isValid()) return {};
+  QByteArray bytes = jpeg.exifThumbnail;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::ReadOnly)) return {};
+  const std::optional<JpegHeader> small = readJpegHeader(buffer);
+  if (!small || !small->decodable) return {};
+  const QSize stored = small->size;
+  const QSize target = uprightSize(atLeast, jpeg.transformation);
+  const double ratio =
+      double(stored.width()) * jpeg.size.height() / (double(stored.height()) * jpeg.size.width());
+  if (stored.width() < target.width() || stored.height() < target.height() || ratio < 0.98 ||
+      ratio > 1.02 || stored.width() > jpeg.size.width())
+    return {};
+  QImage image = decodeJpeg(buffer, stored, false, kWholeDecodeBudget);
+  if (image.isNull()) return {};
+  return applyTransformation(std::move(image), jpeg.transformation);
+}
+
 }  // namespace
 
 const PictureDecoder kJpegDecoder{"JPEG",
@@ -490,4 +514,5 @@ const PictureDecoder kJpegDecoder{"JPEG",
                                   decodeJpegPicture,
                                   kJpegBufferBudget + kWholeDecodeBudget,
                                   kJpegBufferBudget + kFullSizeDecodeBudget,
-                                  jpegDecodeBytesAt};
+                                  jpegDecodeBytesAt,
+                                  decodeJpegPreview};

@@ -24,6 +24,7 @@ struct JpegHeader {
   qint64 bufferedBytes = 0;
   bool cmyk = false;  // four inks, turned into RGB by the decode
   QByteArray icc;     // the colour profile its APP2 segments carry, or none
+  QByteArray exifThumbnail;  // the small JPEG the EXIF block carries, as stored; may be empty
 };
 
 // Reads the header from the device's current position; none when it is damaged or

@@ -70,6 +70,32 @@ QImageIOHandler::Transformations exifTransformation(QByteArrayView app1) {
   return QImageIOHandler::TransformationNone;
 }
 
+QByteArray exifThumbnail(QByteArrayView app1) {
+  const QByteArrayView header("Exif\0\0", 6);
+  if (!app1.startsWith(header)) return {};
+  const QByteArrayView block = app1.sliced(header.size());
+  const TiffReader tiff(block);
+  if (!tiff.validOrder() || tiff.read(2, 2) != 42u) return {};
+  const auto first = tiff.read(4, 4);
+  const auto firstEntries = first ? tiff.read(*first, 2) : std::nullopt;
+  if (!firstEntries) return {};
+  const auto second = tiff.read(qsizetype(*first) + 2 + 12 * qsizetype(*firstEntries), 4);
+  const auto entries = second && *second ? tiff.read(*second, 2) : std::nullopt;
+  if (!entries) return {};
+  std::optional<quint32> offset, length;
+  for (quint32 i = 0; i < *entries && i < 256; ++i) {
+    const qsizetype entry = qsizetype(*second) + 2 + 12 * qsizetype(i);
+    const auto tag = tiff.read(entry, 2);
+    if (!tag) break;
+    if (*tag == 0x0201) offset = tiff.read(entry + 8, 4);
+    if (*tag == 0x0202) length = tiff.read(entry + 8, 4);
+  }
+  if (!offset || !length || *offset > quint32(block.size()) ||
+      *length > quint32(block.size()) - *offset)
+    return {};
+  return block.sliced(*offset, *length).toByteArray();
+}
+
 QSize uprightSize(QSize size, QImageIOHandler::Transformations t) {
   return t.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed() : size;
 }

@@ -11,6 +11,10 @@
 // none when the block is not EXIF, is damaged or holds no valid orientation.
 QImageIOHandler::Transformations exifTransformation(QByteArrayView app1);
 
+// The small JPEG an EXIF block carries as its thumbnail (the second directory's JPEG
+// interchange format and its length); empty when there is none or it lies outside the block.
+QByteArray exifThumbnail(QByteArrayView app1);
+
 // The size a picture stored at size has once shown upright.
 QSize uprightSize(QSize size, QImageIOHandler::Transformations t);
 

@@ -46,6 +46,10 @@ struct PictureDecoder {
   // For a kind decoded at a reduced size: the memory a decode of at least atLeast (invalid:
   // the whole picture) takes. Null where decodeBytes holds at any size.
   qint64 (*decodeBytesAt)(const CodecHeader& header, QSize atLeast) = nullptr;
+  // For a kind that may carry a small preview of itself (a HEIF thumbnail item, a JPEG's EXIF
+  // thumbnail): that preview upright, when it is at least atLeast in both directions and
+  // turned as the picture is; null otherwise. Null where the kind has none.
+  QImage (*decodePreview)(QIODevice& device, const CodecHeader& header, QSize atLeast) = nullptr;
 };
 
 // The first bytes sniff looks at: enough to tell every kind apart.

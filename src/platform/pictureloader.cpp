@@ -62,17 +62,22 @@ struct PictureFile::Opened {
 PictureFile::PictureFile(const QString& path) : path_(path) {
   std::unique_ptr<QFile> file = openRegularFile(path, QIODevice::Unbuffered);
   if (!file) return;
-  const PictureDecoder& decoder = pictureDecoderFor(file->peek(kCodecSniffBytes));
+  const QByteArray head = file->peek(kCodecSniffBytes);
+  const PictureDecoder& decoder = pictureDecoderFor(head);
   std::optional<CodecHeader> header = decoder.readHeader(*file);
   if (!header) {
     qCWarning(lcKavel) << "cannot read" << decoder.name << "picture header" << displayPath(path);
+    if (pictureKindOf(head) == PictureKind::Unknown) refusal_ = PictureRefusal::UnknownKind;
     return;
   }
+  claimed_ = header->size;
+  refusal_ = PictureRefusal::TooLarge;
   if (!pictureSizeAcceptable(header->size)) {
     refuse(path, "size out of bounds");
     return;
   }
   if (!withinBudget(path, decoder, *header, kLeastShown, false)) return;
+  refusal_ = PictureRefusal::None;
   opened_ = std::make_unique<Opened>(Opened{std::move(file), &decoder, std::move(*header)});
 }
 
@@ -85,12 +90,26 @@ const QString& PictureFile::path() const {
 }
 
 PictureInfo PictureFile::info() const {
-  if (!opened_) return {};
-  return {true, opened_->header.size};
+  if (!opened_) return {false, claimed_, refusal_};
+  return {true, opened_->header.size, PictureRefusal::None};
 }
 
 QImage PictureFile::load(QSize target, DecodeThreads threads, PictureColours colours) {
   return decode(target, threads == DecodeThreads::UpToTwo, false, colours);
+}
+
+QImage PictureFile::loadPreview(QSize target, DecodeThreads threads, PictureColours colours) {
+  if (opened_ && opened_->decoder->decodePreview && reduces(opened_->header.size, target)) {
+    Opened& o = *opened_;
+    QImage preview = o.decoder->decodePreview(*o.file, o.header, target);
+    if (!preview.isNull()) {
+      if (preview.size() != target)
+        preview = preview.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      convertColours(preview, o.header.colours, colours);
+      return preview;
+    }
+  }
+  return load(target, threads, colours);
 }
 
 QImage PictureFile::loadFull(PictureColours colours) {
@@ -104,10 +123,16 @@ QImage PictureFile::decode(QSize target, bool twoThreads, bool forWork, PictureC
   Opened& o = *opened_;
   if (o.decoded) {
     std::optional<CodecHeader> again = o.decoder->readHeader(*o.file);
-    if (!again || again->size != o.header.size) return {};  // the file changed under us
+    if (!again || again->size != o.header.size) {  // the file changed under us
+      refusal_ = PictureRefusal::Damaged;
+      return {};
+    }
     o.header = std::move(*again);
   }
-  if (!withinBudget(path_, *o.decoder, o.header, target, forWork)) return {};
+  if (!withinBudget(path_, *o.decoder, o.header, target, forWork)) {
+    refusal_ = PictureRefusal::TooLarge;
+    return {};
+  }
   DecodeRequest request;
   request.atLeast = decodedAtLeast(o.header.size, target);
   request.twoThreads = twoThreads;
@@ -119,8 +144,10 @@ QImage PictureFile::decode(QSize target, bool twoThreads, bool forWork, PictureC
   QImage image = o.decoder->decode(*o.file, o.header, request);
   if (image.isNull()) {
     qCWarning(lcKavel) << "cannot decode" << o.decoder->name << "picture" << displayPath(path_);
+    if (!decodeCancelled()) refusal_ = PictureRefusal::Damaged;
     return {};
   }
+  refusal_ = PictureRefusal::None;
   if (request.atLeast.isValid() && image.size() != target) {
     makeScalable(image);  // else the scaling copies it whole first
     image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -136,6 +163,10 @@ PictureInfo probePicture(const QString& path) {
 QImage loadPicture(const QString& path, QSize target, DecodeThreads threads,
                    PictureColours colours) {
   return PictureFile(path).load(target, threads, colours);
+}
+
+QImage loadPicturePreview(const QString& path, QSize target) {
+  return PictureFile(path).loadPreview(target);
 }
 
 QImage loadFullPicture(const QString& path) {

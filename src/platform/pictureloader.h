@@ -12,9 +12,19 @@
 #include "platform/colourstage.h"
 #include "platform/picturesize.h"
 
+// Why a picture cannot be shown, in words a user understands (refusal.h says them).
+enum class PictureRefusal {
+  None,
+  TooLarge,     // beyond the size guard or the memory budget
+  Damaged,      // damaged or cut short
+  UnknownKind,  // not a kind of picture this program reads
+};
+
 struct PictureInfo {
   bool readable = false;
   QSize size;  // upright size in pixels
+  // Why it cannot be read; size is the size its header claims when it is too large.
+  PictureRefusal refusal = PictureRefusal::Damaged;
 };
 
 // A large JPEG can be decoded by two threads: sooner for the one picture, but more work in
@@ -33,6 +43,9 @@ class PictureFile {
 
   const QString& path() const;
   PictureInfo info() const;
+  // Why the picture cannot be shown: from its header, or from the last decode that failed.
+  PictureRefusal refusal() const { return refusal_; }
+  QSize claimedSize() const { return claimed_; }
 
   // Decodes the picture upright. With a valid target smaller than the picture, the result is
   // exactly target (smoothly resampled, decoded at reduced scale where the format allows it).
@@ -40,6 +53,10 @@ class PictureFile {
   // are the screen's, or as colours asks (colourstage.h).
   QImage load(QSize target = QSize(), DecodeThreads threads = DecodeThreads::UpToTwo,
               PictureColours colours = PictureColours::Screen);
+  // The same as load, from the picture's own embedded preview when it has one at least as
+  // large as target (for the thumbnail index and the folder chooser; never the slide).
+  QImage loadPreview(QSize target, DecodeThreads threads = DecodeThreads::UpToTwo,
+                     PictureColours colours = PictureColours::Screen);
   // The whole picture upright at full resolution, however large, as long as the size guard and
   // the budget for work accept it: for work on every pixel, such as turning it. Its colours
   // are the file's own unless asked otherwise.
@@ -51,6 +68,8 @@ class PictureFile {
 
   QString path_;
   std::unique_ptr<Opened> opened_;  // null when the picture cannot be read
+  PictureRefusal refusal_ = PictureRefusal::Damaged;
+  QSize claimed_;  // the size the header claims, once it is read
 };
 
 // The same for one question about a picture named path.
@@ -59,3 +78,4 @@ QImage loadPicture(const QString& path, QSize target = QSize(),
                    DecodeThreads threads = DecodeThreads::UpToTwo,
                    PictureColours colours = PictureColours::Screen);
 QImage loadFullPicture(const QString& path);
+QImage loadPicturePreview(const QString& path, QSize target);

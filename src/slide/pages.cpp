@@ -6,6 +6,7 @@
 #include "platform/wholefile.h"
 #include "slide/captioncolour.h"
 #include "slide/pagetemplates.h"
+#include "slide/refusalline.h"
 #include "slide/slide.h"
 
 Slide::Slide(State& state, const Paths& paths, MainView& view)
@@ -45,6 +46,20 @@ void Slide::ShowComposedSlide() {
   PaintSurroundBehindSlide();
   view_.showSlidePage(Paths::fileAddress(paths_.slidePage()), slidePageText_, paths_.slidePicture(),
                       composed_.image);
+  ShowRefusalLine();
+}
+
+// A picture that cannot be shown says so, with its name, rather than leaving a bare slide.
+void Slide::ShowRefusalLine() {
+  if (composed_.refusal == PictureRefusal::None) return;
+  const QString name = state_.CurrentPicturePath.section('/', -1);
+  ShowSlideNote(refusalLine(name, composed_.refusal, composed_.info.size));
+}
+
+// A line over the slide in the caption's font and colours on the surround.
+void Slide::ShowSlideNote(const QString& text) {
+  const QColor back = colourOrWhite(state_.SurroundColour);
+  view_.showSlideNote(text, back, colourFromValue(captionTextColour(valueFromColour(back))));
 }
 
 void Slide::LoadAndCompose(const QString& path) {
@@ -119,9 +134,7 @@ void Slide::ShowPictureAt(int index) {
 
 void Slide::ShowNoPicturesPage() {
   ShowBlankPage();
-  const QColor back = colourOrWhite(state_.SurroundColour);
-  view_.showSlideNote(noPicturesLine(), back,
-                      colourFromValue(captionTextColour(valueFromColour(back))));
+  ShowSlideNote(noPicturesLine());
 }
 
 void Slide::ShowBlankPage() {

@@ -106,6 +106,8 @@ class Slide {
   void PaintSurroundBehindSlide();
   // Shows the slide just composed, with the slide page's effect, from memory.
   void ShowComposedSlide();
+  void ShowRefusalLine();
+  void ShowSlideNote(const QString& text);
 
   // The slide last composed, as the page view shows it, and what it was composed from.
   ComposedSlide composed_;

@@ -64,7 +64,9 @@ QImage composeCentredImage(PictureFile& file, QPoint offsetTwips, QSize canvasTw
   return drawOn(std::move(canvas), pixelsAt(offsetTwips, pixelRatio), picture);
 }
 
-ComposedSlide composeFittedSlide(PictureFile& picture, const SlideLook& look) {
+namespace {
+
+ComposedSlide fittedSlide(PictureFile& picture, const SlideLook& look) {
   const PictureInfo info = picture.info();
   const QSize canvasTwips = fittedCanvasTwips(look.geometry);
   if (canvasTwips.isEmpty()) return {info, {}, false};
@@ -72,7 +74,7 @@ ComposedSlide composeFittedSlide(PictureFile& picture, const SlideLook& look) {
           false};
 }
 
-ComposedSlide composeNaturalSlide(PictureFile& file, const SlideLook& look) {
+ComposedSlide naturalSlide(PictureFile& file, const SlideLook& look) {
   const PictureInfo info = file.info();
   const QSize areaTwips = naturalCanvasTwips(look.geometry);
   if (areaTwips.isEmpty()) return {info, {}, false};
@@ -86,7 +88,7 @@ ComposedSlide composeNaturalSlide(PictureFile& file, const SlideLook& look) {
   if (plan.mode == NaturalMode::CopyFile && ratio != 1.0) plan = {NaturalMode::Centre, {0, 0}};
   switch (plan.mode) {
     case NaturalMode::HandOverToFitted:
-      return composeFittedSlide(file, look);
+      return fittedSlide(file, look);
     case NaturalMode::CopyFile: {  // the page shows the picture itself, at its own size
       QImage picture = file.load();
       if (!picture.hasAlphaChannel()) return {info, std::move(picture), true};
@@ -97,6 +99,24 @@ ComposedSlide composeNaturalSlide(PictureFile& file, const SlideLook& look) {
       break;
   }
   return {info, composeCentredImage(file, plan.offset, areaTwips, surround, ratio), false};
+}
+
+// Says why the picture is not on the slide, when it is not.
+ComposedSlide withRefusal(ComposedSlide slide, const PictureFile& picture) {
+  slide.refusal = picture.refusal();
+  if (slide.refusal != PictureRefusal::None && !slide.info.size.isValid())
+    slide.info.size = picture.claimedSize();
+  return slide;
+}
+
+}  // namespace
+
+ComposedSlide composeFittedSlide(PictureFile& picture, const SlideLook& look) {
+  return withRefusal(fittedSlide(picture, look), picture);
+}
+
+ComposedSlide composeNaturalSlide(PictureFile& picture, const SlideLook& look) {
+  return withRefusal(naturalSlide(picture, look), picture);
 }
 
 ComposedSlide composeSlide(const QString& path, const SlideLook& look) {

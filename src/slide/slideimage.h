@@ -33,6 +33,8 @@ struct ComposedSlide {
   PictureInfo info;         // the picture as its header describes it
   QImage image;             // null when there is no canvas to draw on: nothing is written
   bool copyOfFile = false;  // the bitmap file is a byte copy of the picture file
+  // Why the picture is not on it, when it is not (info.size: the size its header claims).
+  PictureRefusal refusal = PictureRefusal::None;
 };
 
 // The two composers as pure functions of the picture (opened, its header read) and the look.

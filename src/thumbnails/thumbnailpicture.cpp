@@ -44,7 +44,8 @@ ThumbnailPicture decodeThumbnailPicture(const QString& path) {
       makesCachedThumbnail(twips) ? thumbnailPictureRectPixels(twips).size() : thumbnailBoxPixels();
   // Thumbnails are made side by side or behind the user's back: each on one thread. They are
   // kept in sRGB, whatever the screen.
-  QImage image = exactly(picture.load(wanted, DecodeThreads::One, PictureColours::Srgb), wanted);
+  QImage image =
+      exactly(picture.loadPreview(wanted, DecodeThreads::One, PictureColours::Srgb), wanted);
   if (image.isNull()) {
     ThumbnailPicture none;
     none.stopped = decodeCancelled();

@@ -71,6 +71,49 @@ TEST(PictureLoader, ShowsPicturesUprightByTheirOrientation) {
   EXPECT_EQ(loadPicture(path, {50, 100}).size(), QSize(50, 100));
 }
 
+// A JPEG's EXIF thumbnail serves the index when it is at least as large as the box and has the
+// photo's proportions, turned as the photo is; otherwise the photo is decoded.
+TEST(PictureLoader, ExifThumbnailServesWhenLargeEnough) {
+  const auto jpegOf = [](QSize size, QColor colour) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    fixtures::flatPicture(size, colour).save(&buffer, "JPG", 95);
+    return bytes;
+  };
+  QTemporaryDir dir;
+  const QByteArray photo = jpegOf({400, 200}, Qt::white);
+  const struct {
+    const char* name;
+    QByteArray thumbnail;
+    QSize target;
+    bool fromThumbnail;
+  } cases[] = {
+      {"large-enough.jpg", jpegOf({160, 80}, Qt::green), {80, 160}, true},
+      {"too-small.jpg", jpegOf({160, 80}, Qt::green), {100, 200}, false},
+      {"banded.jpg", jpegOf({160, 120}, Qt::green), {40, 80}, false},
+      {"none.jpg", {}, {40, 80}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.path() + "/" + c.name;
+    fixtures::writeAll(path, fixtures::withExifOrientation(photo, 6, c.thumbnail));
+    PictureFile file(path);
+    const QImage image = file.loadPreview(c.target);
+    ASSERT_EQ(image.size(), c.target);
+    const QColor centre = image.pixelColor(c.target.width() / 2, c.target.height() / 2);
+    EXPECT_EQ(centre.green() > 200 && centre.red() < 60, c.fromThumbnail)
+        << centre.name().toStdString();
+    // Turned as the photo: the marked corner (top left as stored) is at the top right.
+    EXPECT_LT(qGray(image.pixel(c.target.width() - 3, 3)), 60);
+    EXPECT_GT(qGray(image.pixel(3, 3)), 100);
+    EXPECT_EQ(
+        file.load(c.target).pixelColor(c.target.width() / 2, c.target.height() / 2).red() > 200,
+        true)
+        << "the slide's load is the photo";
+  }
+}
+
 TEST(PictureLoader, RefusesBadFiles) {
   QTemporaryDir dir;
   const QString empty = dir.path() + "/empty.jpg";

@@ -6,8 +6,10 @@
 #include "app/startup.h"
 #include "corpus/codecs.h"
 #include "settings/exithandler.h"
+#include "corpus/corpus.h"
 #include "slide/captioncolour.h"
 #include "slide/pagetemplates.h"
+#include "slide/refusalline.h"
 #include "support/enumnames.h"
 #include "support/fixtures.h"
 #include "support/fulldisk.h"
@@ -182,6 +184,38 @@ TEST(PageWriter, StepsWriteNothingAndTheEndLeavesTheLastSlide) {
   const QImage last = fixtures::readImage(paths.slidePicture());
   ASSERT_EQ(last.size(), QSize(776, 572));
   EXPECT_TRUE(sameColour(last.pixel(388, 286), QColor(0, 0, 210))) << "pic1, the last shown";
+}
+
+// A picture that cannot be shown says so on the slide, in the empty folder line's style: its
+// name and one reason; the next picture takes the line away.
+TEST(PageWriter, PictureThatCannotBeShownSaysWhy) {
+  SlideFixture f({{640, 480}});
+  MainWindow& w = *f.program->mainWindow;
+  QByteArray cut = corpus::jpegBytes({64, 48}, qRgb(200, 0, 0), false);
+  cut.truncate(cut.size() / 3);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString line;
+  } cases[] = {
+      {"huge.heic", corpus::heifClaiming({15000, 8000}, corpus::HeifCodec::Hevc),
+       "huge.heic: too large to show: 120 megapixels"},
+      {"cut.jpg", cut, "cut.jpg: damaged or cut short"},
+      {"notes.jpg", QByteArray("plain words, no picture at all ").repeated(4),
+       "notes.jpg: a kind Kavel cannot read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = f.programFolder + "/" + c.name;
+    fixtures::writeAll(path, c.bytes);
+    f.present(path);
+    ASSERT_TRUE(w.slideNote->isVisible());
+    EXPECT_EQ(w.slideNote->text(), c.line);
+    EXPECT_EQ(w.slideNote->font(), w.captionStrip->font());
+    f.present(f.programFolder + "/pic0.jpg");
+    EXPECT_FALSE(w.slideNote->isVisible());
+  }
+  EXPECT_EQ(refusalLine("a.png", PictureRefusal::None, {}), QString());
 }
 
 // An empty screen is never all the user sees: the blank page carries one line saying why, on

@@ -89,15 +89,30 @@ inline QString savePicture(const QString& folder, const QString& name, QSize siz
   return path;
 }
 
-// Inserts an EXIF block with the given orientation right after a JPEG's start marker.
-inline QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation) {
+// Inserts an EXIF block with the given orientation right after a JPEG's start marker; with a
+// thumbnail (a small JPEG stored as the picture is), in a second directory as cameras write it.
+inline QByteArray withExifOrientation(const QByteArray& jpeg, quint16 orientation,
+                                      const QByteArray& thumbnail = {}) {
+  const auto be32 = [](quint32 v) {
+    const char bytes[] = {char(v >> 24), char(v >> 16 & 0xFF), char(v >> 8 & 0xFF), char(v & 0xFF)};
+    return QByteArray(bytes, 4);
+  };
   QByteArray tiff("MM\0*\0\0\0\x08", 8);
   tiff += QByteArray("\0\x01", 2);                    // one entry
   tiff += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);  // orientation, SHORT, 1
   tiff += char(orientation >> 8);
   tiff += char(orientation & 0xFF);
   tiff += QByteArray("\0\0", 2);
-  tiff += QByteArray("\0\0\0\0", 4);  // no next IFD
+  if (thumbnail.isEmpty()) {
+    tiff += QByteArray("\0\0\0\0", 4);  // no next IFD
+  } else {
+    tiff += be32(26);  // the second directory follows: two entries, then the thumbnail
+    tiff += QByteArray("\0\x02", 2);
+    tiff += QByteArray("\x02\x01\0\x04\0\0\0\x01", 8) + be32(56);
+    tiff += QByteArray("\x02\x02\0\x04\0\0\0\x01", 8) + be32(quint32(thumbnail.size()));
+    tiff += QByteArray("\0\0\0\0", 4);
+    tiff += thumbnail;
+  }
   QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
   const int length = payload.size() + 2;
   QByteArray segment("\xFF\xE1", 2);

@@ -38,8 +38,9 @@ struct HeifGridOptions {
   QImage picture;  // as it shows
   HeifCodec codec = HeifCodec::Hevc;
   QSize tile{512, 512};
-  int orientation = 1;  // 1, 6 or 8: stored turned back, with the container's turn (irot)
-  QSize preview;        // a preview item of this size beside it; none when empty
+  int orientation = 1;    // 1, 6 or 8: stored turned back, with the container's turn (irot)
+  QSize preview;          // a preview item of this size beside it; none when empty
+  QImage previewPicture;  // what the preview shows, when not the picture (to tell them apart)
   // Hostile forms: a grid claiming an output size, rows and columns of its own, a size
   // property saying another, every tile's data claiming this length.
   QSize claimedOutput;
