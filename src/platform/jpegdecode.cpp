@@ -333,6 +333,7 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
       const QByteArrayView payload(m->data, m->data_length);
       if (!payload.startsWith("Exif")) continue;
       header.transformation = exifTransformation(payload);
+      header.exif = payload.toByteArray();
       break;
     }
     return true;
@@ -425,6 +426,7 @@ std::optional<CodecHeader> readJpegPictureHeader(QIODevice& device) {
   CodecHeader header;
   header.size = uprightSize(jpeg->size, jpeg->transformation);
   header.decodeBytes = jpegDecodeBytes(*jpeg, QSize());
+  header.exif = jpeg->exif;
   header.state = std::make_shared<JpegHeader>(*jpeg);
   return header;
 }

@@ -22,6 +22,7 @@ struct JpegHeader {
   // Memory libjpeg keeps for the whole picture while decoding it, at any scale: the
   // coefficients of a file of several scans (a progressive one); none for a single scan.
   qint64 bufferedBytes = 0;
+  QByteArray exif;  // the APP1 payload that starts "Exif", empty when there is none
 };
 
 // Reads the header from the device's current position; none when it is damaged or

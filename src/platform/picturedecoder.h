@@ -18,6 +18,9 @@ struct CodecHeader {
   QSize size;              // upright, as shown
   qint64 decodeBytes = 0;  // the most memory a whole decode takes at once
   bool hasAlpha = false;
+  // The picture's EXIF block ("Exif\0\0" and its TIFF block) as the header read met it; empty
+  // when it has none or its kind is not read for one.
+  QByteArray exif;
   // What reading the header built and the decode goes on from (a parsed container, say).
   std::shared_ptr<void> state;
 };

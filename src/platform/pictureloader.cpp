@@ -55,6 +55,7 @@ struct PictureFile::Opened {
   std::unique_ptr<QFile> file;
   const PictureDecoder* decoder = nullptr;
   CodecHeader header;
+  QDateTime modified;
   bool decoded = false;
 };
 
@@ -72,7 +73,10 @@ PictureFile::PictureFile(const QString& path) : path_(path) {
     return;
   }
   if (!withinBudget(path, decoder, *header, kLeastShown, false)) return;
-  opened_ = std::make_unique<Opened>(Opened{std::move(file), &decoder, std::move(*header)});
+  // The open file is asked (fstat), not its name: the time is the picture's read here.
+  const QDateTime modified = file->fileTime(QFileDevice::FileModificationTime);
+  opened_ =
+      std::make_unique<Opened>(Opened{std::move(file), &decoder, std::move(*header), modified});
 }
 
 PictureFile::~PictureFile() = default;
@@ -85,7 +89,7 @@ const QString& PictureFile::path() const {
 
 PictureInfo PictureFile::info() const {
   if (!opened_) return {};
-  return {true, opened_->header.size};
+  return {true, opened_->header.size, opened_->header.exif, opened_->modified};
 }
 
 QImage PictureFile::load(QSize target, DecodeThreads threads) {

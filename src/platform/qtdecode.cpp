@@ -92,7 +92,8 @@ std::optional<CodecHeader> refusedHeader(const char* why) {
 std::optional<CodecHeader> readQtHeader(QIODevice& device) {
   if (!device.seek(0)) return std::nullopt;
   if (!pngChunksWithinLimit(device)) return refusedHeader("PNG metadata chunk beyond the limit");
-  const QImageIOHandler::Transformations container = containerExifTransformation(device);
+  const QByteArray exif = containerExifBlock(device);
+  const QImageIOHandler::Transformations container = exifTransformation(exif);
   auto state = std::make_shared<QtState>();
   QIODevice* source = padCutBitmap(device, state->padded) ? &state->padded : &device;
   if (!source->seek(0)) return std::nullopt;
@@ -111,6 +112,7 @@ std::optional<CodecHeader> readQtHeader(QIODevice& device) {
   CodecHeader header;
   header.size = uprightSize(stored, state->transformation);
   header.decodeBytes = wholeDecodeBytes(header.size);
+  header.exif = exif;
   header.state = std::move(state);
   return header;
 }

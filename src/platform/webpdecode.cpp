@@ -40,11 +40,13 @@ std::optional<CodecHeader> readWebpHeader(QIODevice& device) {
   }
   if (head.size() < 8) return std::nullopt;
   state->fileBytes = qint64(qFromLittleEndian<quint32>(head.constData() + 4)) + 8;
-  state->transformation = containerExifTransformation(device);
+  const QByteArray exif = containerExifBlock(device);
+  state->transformation = exifTransformation(exif);
   CodecHeader header;
   header.size =
       uprightSize(QSize(state->features.width, state->features.height), state->transformation);
   header.hasAlpha = state->features.has_alpha;
+  header.exif = exif;
   // A whole decode: the RGBA, and an animation's canvas twice (the frame drawn on the last).
   header.decodeBytes = qint64(state->features.width) * state->features.height * 4 *
                        (state->features.has_animation ? 2 : 1);

@@ -2,9 +2,9 @@
 
 const QStringList& settingsFileNames() {
   static const QStringList names{
-      "timing.txt",      "transitions.txt",    "transoptions.txt",
-      "exitoptions.txt", "startupfolder.txt",  "nostretch.txt",
-      "hidepicpath.txt", "surroundcolour.txt", "bordercolour.txt",
+      "timing.txt",        "transitions.txt", "transoptions.txt", "exitoptions.txt",
+      "startupfolder.txt", "nostretch.txt",   "hidepicpath.txt",  "surroundcolour.txt",
+      "bordercolour.txt",  "showinfo.txt",
   };
   return names;
 }

@@ -57,6 +57,7 @@ void SettingsStore::WriteFactoryDefaults() {
   if (defaults.isEmpty() || countTextFiles(defaults) > 3) return;
   removeFile(Paths::join(defaults, "nostretch.txt"));
   removeFile(Paths::join(defaults, "hidepicpath.txt"));
+  removeFile(Paths::join(defaults, "showinfo.txt"));
   for (const auto& [name, bytes] : factoryDefaultFiles())
     writeWholeFile(Paths::join(defaults, name), bytes);
 }

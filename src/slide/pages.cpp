@@ -52,10 +52,18 @@ void Slide::NavigateSlideAndWait() {
 }
 
 void Slide::ShowComposedSlide() {
-  if (!bitmapFailed_ && !slidePageFailed_) return NavigateSlideAndWait();
-  qCWarning(lcKavel) << "the slide files could not be written; the slide is shown from memory";
-  PaintSurroundBehindSlide();
-  view_.showSlide(composed_.image, parsePage(slidePageText_).effect);
+  if (!bitmapFailed_ && !slidePageFailed_) {
+    NavigateSlideAndWait();
+  } else {
+    qCWarning(lcKavel) << "the slide files could not be written; the slide is shown from memory";
+    PaintSurroundBehindSlide();
+    view_.showSlide(composed_.image, parsePage(slidePageText_).effect);
+  }
+  DrawInfoLine();
+  if (composed_.info.readable && !composed_.image.isNull())
+    animation_.play(PictureNormal.path, look());
+  else
+    animation_.stop();
 }
 
 void Slide::LoadAndCompose(const QString& path) {
@@ -133,6 +141,8 @@ void Slide::ShowNoPicturesPage() {
 }
 
 void Slide::ShowBlankPage() {
+  view_.hideInfoLine();
+  animation_.stop();
   PaintSurroundBehindSlide();
   if (WritePage(paths_.blankPage(), blankPageText()))
     view_.navigateSlide(paths_.blankPage());
