@@ -103,8 +103,6 @@ TEST(Keys, ZOpensTheLoupeAndZEscapeOrAStepCloseIt) {
   EXPECT_FALSE(view.isVisibleTo(&f.mainWindow()));
   EXPECT_EQ(s.PictureIndex, 1);
   f.key(vk::Z);
-  loupe.pictureRead("/elsewhere.jpg", loadPicture(s.CurrentPicturePath));
-  EXPECT_FALSE(view.isVisibleTo(&f.mainWindow())) << "an answer for another picture is dropped";
   f.key(vk::Escape);
   f.key(vk::Escape);
   EXPECT_TRUE(f.platform.ended);

@@ -50,7 +50,7 @@ TEST(Animation, FramesComeWithTheirOwnTimingAndLoop) {
       firsts << frame->first;
       colours << middleOf(frame->image);
     }
-    EXPECT_EQ(delays, c.delays + c.delays + c.delays.first());
+    EXPECT_EQ(delays, c.delays + c.delays + QList<int>{c.delays.first()});
     EXPECT_EQ(firsts, (QList<bool>{true, false, false, true, false, false, true}));
     EXPECT_NE(colours[0], colours[1]) << "each frame is drawn";
     EXPECT_EQ(colours.mid(0, 3), colours.mid(3, 3)) << "the second loop shows the same frames";

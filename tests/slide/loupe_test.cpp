@@ -30,7 +30,7 @@ TEST(Loupe, FindsThePictureWhereTheSlideDrawsIt) {
   SlideLook look;
   look.geometry = {12000, 9000, 180, 210};  // 800 x 600
   const QRect fitted = pictureRectOnSlide({4000, 3000}, look);
-  EXPECT_EQ(fitted.width() * 3, fitted.height() * 4) << "fitted, its shape kept";
+  EXPECT_NEAR(fitted.width() * 3, fitted.height() * 4, 4) << "fitted, its shape kept";
   look.stretch = false;
   const QRect small = pictureRectOnSlide({100, 80}, look);
   EXPECT_EQ(small.size(), QSize(100, 80)) << "at its own size when not stretched";

@@ -18,7 +18,10 @@ struct ExifEntry {
 };
 
 inline QByteArray le16(quint32 v) {
-  return QByteArray{char(v & 0xFF), char((v >> 8) & 0xFF)};
+  QByteArray bytes;
+  bytes += char(v & 0xFF);
+  bytes += char((v >> 8) & 0xFF);
+  return bytes;
 }
 inline QByteArray le32(quint32 v) {
   return le16(v & 0xFFFF) + le16(v >> 16);
