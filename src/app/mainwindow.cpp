@@ -40,6 +40,9 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {
   slideNote->setTextFormat(Qt::PlainText);
   slideNote->setFont(captionStrip->font());
   slideNote->hide();
+  loupeView = new LoupeView(slideView);
+  infoBar = new InfoBar(slideView);  // made last: over the loupe too
+  infoBar->setFont(captionStrip->font());
 
   PictureHourGlass = new QLabel("Please wait...", this);
   PictureHourGlass->setAutoFillBackground(true);
@@ -128,6 +131,13 @@ void MainWindow::showSlide(const QImage& bitmap, std::optional<PageEffect> effec
   slideView->Show(bitmap, effect);
 }
 
+void MainWindow::showSlideFrame(const QImage& frame) {
+  slideView->ShowFrame(frame);
+}
+bool MainWindow::slideEffectPlaying() const {
+  return slideView->effectPlaying();
+}
+
 void MainWindow::showSlideNote(const QString& text, const QColor& back, const QColor& fore) {
   QPalette palette = slideNote->palette();
   palette.setColor(QPalette::Window, back);
@@ -147,6 +157,22 @@ void MainWindow::setSlideBackground(const QColor& colour) {
 
 qreal MainWindow::slidePixelRatio() const {
   return slideView->devicePixelRatioF();
+}
+
+void MainWindow::showInfoLine(const QString& text, const QColor& back, const QColor& fore) {
+  infoBar->showText(text, back, fore);
+}
+void MainWindow::hideInfoLine() {
+  infoBar->hide();
+}
+
+void MainWindow::showLoupe(const QImage& picture, const QRect& pictureOnSlide,
+                           const QColor& surround) {
+  loupeView->showPicture(picture, pictureOnSlide, surround);
+  if (infoBar->isVisible()) infoBar->raise();
+}
+void MainWindow::hideLoupe() {
+  loupeView->release();
 }
 
 void MainWindow::setWaitCursor(bool on) {

@@ -14,6 +14,8 @@
 #include "panels/optionsform.h"
 #include "platform/pageview.h"
 #include "slide/captionstrip.h"
+#include "slide/infobar.h"
+#include "slide/loupeview.h"
 #include "transitions/transitionsform.h"
 
 class MainWindow : public QWidget, public MainView {
@@ -34,8 +36,10 @@ class MainWindow : public QWidget, public MainView {
   std::unique_ptr<TransitionsForm> transitionsForm;
   std::unique_ptr<OptionsForm> optionsForm;
   QLabel* PictureHourGlass;
-  QLabel* slideNote;  // over the slide, hidden while a page shows
-  QTimer mouseTimer;  // the poller's tick
+  QLabel* slideNote;     // over the slide, hidden while a page shows
+  InfoBar* infoBar;      // over the bottom of the slide while the info line is shown
+  LoupeView* loupeView;  // over the slide while the loupe is open
+  QTimer mouseTimer;     // the poller's tick
   QTimer TimerForTransitions;
 
   // MainView
@@ -55,9 +59,16 @@ class MainWindow : public QWidget, public MainView {
                      const QImage& bitmap) override;
   bool slideLoading() const override;
   void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) override;
+  void showSlideFrame(const QImage& frame) override;
+  bool slideEffectPlaying() const override;
   void setSlideBackground(const QColor& colour) override;
   qreal slidePixelRatio() const override;
   void showSlideNote(const QString& text, const QColor& back, const QColor& fore) override;
+  void showInfoLine(const QString& text, const QColor& back, const QColor& fore) override;
+  void hideInfoLine() override;
+  void showLoupe(const QImage& picture, const QRect& pictureOnSlide,
+                 const QColor& surround) override;
+  void hideLoupe() override;
   void setWaitCursor(bool on) override;
   void showPleaseWait(bool visible) override;
 

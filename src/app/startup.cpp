@@ -170,6 +170,8 @@ void StartUp::ShowFirstSlide() {
     slide.ShowPictureAt(s.PictureIndex);
   slide.DrawPathCaption();
   p_.files.ReadHidePathFile();
+  slide.ShowInfoLine = p_.files.ReadShowInfoFile();
+  slide.DrawInfoLine();
   MainWindow& w = p_.mainWindow;
   w.slideView->show();
   w.slideView->raise();

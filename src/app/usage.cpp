@@ -20,8 +20,15 @@ const UsageOption kOptions[] = {
 const UsageLine kKeys[] = {
     {"Right, Down, Space, PageDown", "Next picture."},
     {"Left, Up, BackSpace, PageUp", "Previous picture."},
-    {"S", "Starts the slide show; S again stops it, and so does any other key but Enter and C."},
+    {"S",
+     "Starts the slide show; S again stops it, and so does any other key but Enter, C, I and Z. "
+     "During the show the pointer hides after two seconds without a move; an animated picture "
+     "plays, and the show lets it play once before it moves on."},
     {"Enter", "Hides or shows the picture's path under the slide."},
+    {"I", "Shows or hides the line of when, with what and where the photo was taken."},
+    {"Z",
+     "The loupe: the picture at its own pixels around the pointer; Z again, Escape or a step "
+     "goes back."},
     {"F1", "Opens or closes the help panel."},
     {"Home", "Shows the thumbnail index."},
     {"C", "Parks the mouse pointer in the bottom-right corner."},

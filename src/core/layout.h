@@ -36,6 +36,7 @@ constexpr QRect kTimingWarningBox{120, 2640, 2535, 4365};
 
 // Timers
 constexpr int kTickMs = 100;  // the mouse poller and the preview timer; the show counts in ticks
+constexpr int kPointerRestMs = 2000;  // the show hides a pointer that stood still this long
 // A transition preview shows its start picture this long before the effect plays.
 constexpr int kPreviewWaitMs = 1000;
 // Each of the two colourings of the flashing timing warning lasts this long.

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -43,6 +44,11 @@ class MainView {
   // Shows a composed slide bitmap from memory, with the effect the slide page would carry:
   // for a step whose page or bitmap could not be written.
   virtual void showSlide(const QImage& bitmap, std::optional<PageEffect> effect) = 0;
+  // Replaces the slide on show with the next frame of a moving picture, without effect; the
+  // slide's page and bitmap files stay as they are.
+  virtual void showSlideFrame(const QImage& frame) = 0;
+  // True while the slide's page-enter effect plays.
+  virtual bool slideEffectPlaying() const = 0;
   // What shows around the slide bitmap, should it fall short of the slide area.
   virtual void setSlideBackground(const QColor& colour) = 0;
   // Device pixels to a logical pixel where the slide is shown: its bitmap is drawn that dense.
@@ -50,6 +56,15 @@ class MainView {
   // One line over the whole slide, on back in fore, in the caption's font: what a folder
   // with nothing to show shows. Any page shown afterwards takes it away.
   virtual void showSlideNote(const QString& text, const QColor& back, const QColor& fore) = 0;
+  // The info line over the bottom of the slide, in the caption's font, on back in fore; it
+  // stays over every page shown until hidden.
+  virtual void showInfoLine(const QString& text, const QColor& back, const QColor& fore) = 0;
+  virtual void hideInfoLine() = 0;
+  // The loupe over the whole slide: picture at its own pixels around the pointer, where
+  // pictureOnSlide is the place the fitted slide shows it; until hidden.
+  virtual void showLoupe(const QImage& picture, const QRect& pictureOnSlide,
+                         const QColor& surround) = 0;
+  virtual void hideLoupe() = 0;
   // The hourglass over the main window while a step is under way.
   virtual void setWaitCursor(bool on) = 0;
   // The "Please wait..." box in the slide's top-left corner.

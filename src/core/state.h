@@ -40,6 +40,7 @@ struct State {
   int SurroundColour = -1;  // -1: no value read or chosen yet
   int BorderColour = -1;
   bool HidePath = false;
+  bool ShowInfoLine = false;  // the line of when, with what and where over the slide (I)
 
   // Transitions
   TransitionPolicy TransitionMode = TransitionPolicy::Unset;

@@ -16,8 +16,10 @@ constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int C = 67;
+constexpr int I = 73;
 constexpr int Q = 81;
 constexpr int S = 83;
+constexpr int Z = 90;
 constexpr int F1 = 112;
 }  // namespace vk
 

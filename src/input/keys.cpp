@@ -18,6 +18,8 @@
 // action; Stop ends the dispatch there. A key that gets past every line stops a running show.
 std::span<const KeyInput::KeyBinding> KeyInput::keyTable() {
   static const KeyBinding table[] = {
+      // Escape closes the loupe first; only then does it end the program.
+      {{vk::Escape}, &KeyInput::LoupeOpen, &KeyInput::ToggleLoupe},
       {{vk::Escape, vk::End}, nullptr, &KeyInput::EndProgram},
       {{vk::Enter}, nullptr, &KeyInput::ToggleCaption},
       {{vk::F1}, nullptr, &KeyInput::ToggleHelpPanelByKey},
@@ -32,6 +34,8 @@ std::span<const KeyInput::KeyBinding> KeyInput::keyTable() {
        &KeyInput::OptionsPanelClosed,
        &KeyInput::StepByArrow},
       {{vk::Q}, nullptr, &KeyInput::EndProgram},
+      {{vk::I}, nullptr, &KeyInput::ToggleInfoLine},
+      {{vk::Z}, nullptr, &KeyInput::ToggleLoupe},
   };
   return table;
 }
@@ -88,6 +92,10 @@ void KeyInput::DispatchKey() {
   StopShow();
 }
 
+bool KeyInput::LoupeOpen() const {
+  return slide_.loupe().isOpen();
+}
+
 void KeyInput::StopShow() {
   if (!state_.ScreensaverActive) return;
   state_.ScreensaverActive = false;
@@ -108,6 +116,20 @@ KeyInput::Then KeyInput::ToggleCaption() {
   else
     slide_.DrawPathCaption();
   files_.SetHidePathFile(s.HidePath);
+  return Then::Stop;
+}
+
+// The info line comes and goes like the caption, and a running show goes on.
+KeyInput::Then KeyInput::ToggleInfoLine() {
+  slide_.ShowInfoLine = !slide_.ShowInfoLine;
+  slide_.DrawInfoLine();
+  files_.SetShowInfoFile(slide_.ShowInfoLine);
+  return Then::Stop;
+}
+
+// The loupe comes and goes, and a running show goes on under it.
+KeyInput::Then KeyInput::ToggleLoupe() {
+  slide_.ToggleLoupe();
   return Then::Stop;
 }
 

@@ -56,6 +56,9 @@ class KeyInput {
   void KeyPress(int keyCode);
   Then EndProgram();
   Then ToggleCaption();
+  Then ToggleInfoLine();
+  Then ToggleLoupe();
+  bool LoupeOpen() const;
   Then ToggleHelpPanelByKey();
   Then StepByArrow();
   Then ShowThumbnailIndex();

@@ -27,12 +27,12 @@ std::optional<ChunkHeader> readChunkHeader(QIODevice& device, bool bigEndian) {
 
 // The block with the "Exif\0\0" start the EXIF reader knows; the chunks of both kinds may hold
 // it with or without.
-QImageIOHandler::Transformations fromBlock(QByteArray block) {
+QByteArray fromBlock(QByteArray block) {
   if (!block.startsWith(QByteArrayView("Exif\0\0", 6))) block.prepend(QByteArray("Exif\0\0", 6));
-  return exifTransformation(block);
+  return block;
 }
 
-QImageIOHandler::Transformations walk(QIODevice& device, bool png) {
+QByteArray walk(QIODevice& device, bool png) {
   // PNG: 8 bytes of signature, then chunks of length, type, data and a 4-byte check, the eXIf
   // among the first ones. WebP: "RIFF", its size, "WEBP", then chunks of type, length and
   // data padded to an even length.
@@ -44,24 +44,27 @@ QImageIOHandler::Transformations walk(QIODevice& device, bool png) {
     if (chunk->type == (png ? "eXIf" : "EXIF")) {
       if (chunk->length > kMaxExifBytes) break;
       const QByteArray block = device.read(chunk->length);
-      return block.size() == qsizetype(chunk->length) ? fromBlock(block)
-                                                      : QImageIOHandler::TransformationNone;
+      return block.size() == qsizetype(chunk->length) ? fromBlock(block) : QByteArray();
     }
     at += 8 + qint64(chunk->length) + (png ? 4 : chunk->length % 2);
   }
-  return QImageIOHandler::TransformationNone;
+  return {};
 }
 
 }  // namespace
 
-QImageIOHandler::Transformations containerExifTransformation(QIODevice& device) {
-  if (!device.seek(0)) return QImageIOHandler::TransformationNone;
+QByteArray containerExifBlock(QIODevice& device) {
+  if (!device.seek(0)) return {};
   const QByteArray head = device.read(12);
-  QImageIOHandler::Transformations t = QImageIOHandler::TransformationNone;
+  QByteArray block;
   if (head.startsWith("\x89PNG\r\n\x1A\n"))
-    t = walk(device, true);
+    block = walk(device, true);
   else if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
-    t = walk(device, false);
+    block = walk(device, false);
   device.seek(0);
-  return t;
+  return block;
+}
+
+QImageIOHandler::Transformations containerExifTransformation(QIODevice& device) {
+  return exifTransformation(containerExifBlock(device));
 }

@@ -2,6 +2,8 @@
 
 #include <libheif/heif.h>
 
+#include <QtEndian>
+
 #include "platform/avifsequence.h"
 #include "platform/decodebudget.h"
 #include "platform/heifgrid.h"
@@ -69,6 +71,24 @@ bool isAvif(QIODevice& device) {
   return pictureKindOf(head) == PictureKind::Avif;
 }
 
+// The primary picture's EXIF item: a four-byte offset to its TIFF block, then the block. A
+// block larger than any camera writes is left aside.
+QByteArray heifExif(heif_image_handle* handle) {
+  constexpr size_t kMaxExifBytes = 256 * 1024;
+  heif_item_id id = 0;
+  if (heif_image_handle_get_list_of_metadata_block_IDs(handle, "Exif", &id, 1) != 1) return {};
+  const size_t size = heif_image_handle_get_metadata_size(handle, id);
+  if (size < 4 || size > kMaxExifBytes) return {};
+  QByteArray item(qsizetype(size), Qt::Uninitialized);
+  if (heif_image_handle_get_metadata(handle, id, item.data()).code != heif_error_Ok) return {};
+  const quint32 offset = qFromBigEndian<quint32>(item.constData());
+  if (offset > size - 4) return {};
+  QByteArray block = item.mid(4 + qsizetype(offset));
+  const QByteArray start("Exif\0\0", 6);
+  if (!block.startsWith(start)) block.prepend(start);
+  return block;
+}
+
 std::optional<CodecHeader> readSequenceHeader(QIODevice& device,
                                               const std::shared_ptr<HeifState>& state) {
   state->sequence = readAvifSequenceHeader(device);
@@ -125,6 +145,7 @@ std::optional<CodecHeader> readHeifHeader(QIODevice& device) {
   state->layout.hasAlpha = state->layout.hasAlpha || header.hasAlpha;
   state->byTiles = decodesByTiles(state->layout, header.size);
   header.colours = heifColourProfile(*state->primary);
+  header.exif = heifExif(state->primary);
   header.decodeBytes =
       state->byTiles ? tilesDecodeBytes(state->layout, QSize()) : heifDecodeBytes(state->layout);
   header.state = std::move(state);

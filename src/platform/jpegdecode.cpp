@@ -362,6 +362,7 @@ std::optional<JpegHeader> readJpegHeader(QIODevice& device) {
       if (!payload.startsWith("Exif")) continue;
       header.transformation = exifTransformation(payload);
       header.exifThumbnail = exifThumbnail(payload);
+      header.exif = payload.toByteArray();
       break;
     }
     return true;
@@ -457,6 +458,7 @@ std::optional<CodecHeader> readJpegPictureHeader(QIODevice& device) {
   header.decodeBytes = jpegDecodeBytes(*jpeg, QSize());
   // A CMYK picture's profile is a printer's, applied by the decode itself.
   if (!jpeg->cmyk) header.colours = iccProfile(jpeg->icc);
+  header.exif = jpeg->exif;
   header.state = std::make_shared<JpegHeader>(*jpeg);
   return header;
 }

@@ -25,6 +25,7 @@ struct JpegHeader {
   bool cmyk = false;  // four inks, turned into RGB by the decode
   QByteArray icc;     // the colour profile its APP2 segments carry, or none
   QByteArray exifThumbnail;  // the small JPEG the EXIF block carries, as stored; may be empty
+  QByteArray exif;  // the APP1 payload that starts "Exif", empty when there is none
 };
 
 // Reads the header from the device's current position; none when it is damaged or

@@ -3,27 +3,9 @@
 #include <QTransform>
 #include <optional>
 
+#include "platform/tiffblock.h"
+
 namespace {
-
-// Reads whole numbers from a TIFF block in either byte order, refusing reads past its end.
-class TiffReader {
- public:
-  explicit TiffReader(QByteArrayView tiff) : tiff_(tiff), bigEndian_(tiff.startsWith("MM")) {}
-  bool validOrder() const { return tiff_.startsWith("MM") || tiff_.startsWith("II"); }
-  std::optional<quint32> read(qsizetype at, int bytes) const {
-    if (at < 0 || at > tiff_.size() - bytes) return std::nullopt;
-    quint32 value = 0;
-    for (int i = 0; i < bytes; ++i) {
-      const quint32 byte = quint8(tiff_[at + (bigEndian_ ? i : bytes - 1 - i)]);
-      value = (value << 8) | byte;
-    }
-    return value;
-  }
-
- private:
-  QByteArrayView tiff_;
-  bool bigEndian_;
-};
 
 constexpr quint32 kOrientationTag = 0x0112;
 
@@ -54,7 +36,7 @@ QImageIOHandler::Transformations fromExif(quint32 orientation) {
 QImageIOHandler::Transformations exifTransformation(QByteArrayView app1) {
   const QByteArrayView header("Exif\0\0", 6);
   if (!app1.startsWith(header)) return QImageIOHandler::TransformationNone;
-  const TiffReader tiff(app1.sliced(header.size()));
+  const TiffBlock tiff(app1.sliced(header.size()));
   if (!tiff.validOrder() || tiff.read(2, 2) != 42u) return QImageIOHandler::TransformationNone;
   const auto directory = tiff.read(4, 4);
   const auto entries = directory ? tiff.read(*directory, 2) : std::nullopt;

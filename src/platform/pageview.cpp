@@ -103,6 +103,14 @@ void PageView::Show(QImage bitmap, std::optional<PageEffect> effect) {
   imagePath_.clear();
 }
 
+void PageView::ShowFrame(const QImage& frame) {
+  if (play_) finishEffect();
+  bitmap_ = frame.convertToFormat(QImage::Format_RGB32);
+  if (devicePixelBitmaps_) bitmap_.setDevicePixelRatio(devicePixelRatioF());
+  page_ = renderPage(bitmap_);
+  update();
+}
+
 void PageView::replacePage(QImage bitmap, std::optional<PageEffect> effect) {
   bitmap_ = std::move(bitmap);
   if (!bitmap_.isNull()) bitmap_ = bitmap_.convertToFormat(QImage::Format_RGB32);

@@ -32,6 +32,9 @@ class PageView : public QWidget {
   // Replaces the page on show with a page of this bitmap, with the effect if one is given, as a
   // page naming the bitmap would: for a slide whose files could not be written.
   void Show(QImage bitmap, std::optional<PageEffect> effect);
+  // Shows the next frame of a moving picture in place of the page's bitmap, at once; the page
+  // itself (its path and its bitmap's) stays the one on show.
+  void ShowFrame(const QImage& frame);
   bool Busy() const { return busy_; }
 
   void setClock(Clock clock) { clock_ = std::move(clock); }

@@ -21,6 +21,9 @@ struct CodecHeader {
   bool hasAlpha = false;
   // What the decoded colours mean: the loader turns them into the screen's after reducing.
   ColourProfile colours;
+  // The picture's EXIF block ("Exif\0\0" and its TIFF block) as the header read met it; empty
+  // when it has none or its kind is not read for one.
+  QByteArray exif;
   // What reading the header built and the decode goes on from (a parsed container, say).
   std::shared_ptr<void> state;
 };

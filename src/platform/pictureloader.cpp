@@ -56,6 +56,7 @@ struct PictureFile::Opened {
   std::unique_ptr<QFile> file;
   const PictureDecoder* decoder = nullptr;
   CodecHeader header;
+  QDateTime modified;
   bool decoded = false;
 };
 
@@ -78,7 +79,10 @@ PictureFile::PictureFile(const QString& path) : path_(path) {
   }
   if (!withinBudget(path, decoder, *header, kLeastShown, false)) return;
   refusal_ = PictureRefusal::None;
-  opened_ = std::make_unique<Opened>(Opened{std::move(file), &decoder, std::move(*header)});
+  // The open file is asked (fstat), not its name: the time is the picture's read here.
+  const QDateTime modified = file->fileTime(QFileDevice::FileModificationTime);
+  opened_ =
+      std::make_unique<Opened>(Opened{std::move(file), &decoder, std::move(*header), modified});
 }
 
 PictureFile::~PictureFile() = default;
@@ -90,8 +94,9 @@ const QString& PictureFile::path() const {
 }
 
 PictureInfo PictureFile::info() const {
-  if (!opened_) return {false, claimed_, refusal_};
-  return {true, opened_->header.size, PictureRefusal::None};
+  if (!opened_) return {false, claimed_, refusal_, {}, {}};
+  return {true, opened_->header.size, PictureRefusal::None, opened_->header.exif,
+          opened_->modified};
 }
 
 QImage PictureFile::load(QSize target, DecodeThreads threads, PictureColours colours) {

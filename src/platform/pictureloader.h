@@ -4,6 +4,8 @@
 // beyond the memory budget, and decoded at a reduced size when they will be shown smaller.
 // Only names that resolve to regular files are opened, and never in a way that could block.
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -25,6 +27,10 @@ struct PictureInfo {
   QSize size;  // upright size in pixels
   // Why it cannot be read; size is the size its header claims when it is too large.
   PictureRefusal refusal = PictureRefusal::Damaged;
+  // Read with the header from the file opened once: its EXIF block ("Exif\0\0" on; empty
+  // when none) and its modification time.
+  QByteArray exif;
+  QDateTime modified;
 };
 
 // A large JPEG can be decoded by two threads: sooner for the one picture, but more work in

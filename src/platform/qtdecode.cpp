@@ -109,7 +109,8 @@ std::optional<CodecHeader> readQtHeader(QIODevice& file) {
   QIODevice& device = state->view;
   if (!pngChunksWithinLimit(device)) return refusedHeader("PNG chunks beyond the limits");
   if (!tiffStripsWithinSize(device)) return refusedHeader("TIFF strip larger than its pixels");
-  const QImageIOHandler::Transformations container = containerExifTransformation(device);
+  const QByteArray exif = containerExifBlock(device);
+  const QImageIOHandler::Transformations container = exifTransformation(exif);
   ColourProfile colours = fileColourProfile(device);  // before the reader starts on the file
   QIODevice* source = padCutBitmap(device, state->padded) ? &state->padded : &device;
   if (!source->seek(0)) return std::nullopt;
@@ -129,6 +130,7 @@ std::optional<CodecHeader> readQtHeader(QIODevice& file) {
   header.size = uprightSize(stored, state->transformation);
   header.decodeBytes = qtDecodeBytes(reader, header.size);
   header.colours = std::move(colours);
+  header.exif = exif;
   header.state = std::move(state);
   return header;
 }

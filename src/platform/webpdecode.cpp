@@ -61,13 +61,15 @@ std::optional<CodecHeader> readWebpHeader(QIODevice& device) {
   if (head.size() < 8) return std::nullopt;
   state->readBytes = webpReadBytes(
       state->features, qint64(qFromLittleEndian<quint32>(head.constData() + 4)) + 8, device.size());
-  state->transformation = containerExifTransformation(device);
+  const QByteArray exif = containerExifBlock(device);
+  state->transformation = exifTransformation(exif);
   CodecHeader header;
   header.size =
       uprightSize(QSize(state->features.width, state->features.height), state->transformation);
   header.hasAlpha = state->features.has_alpha;
   header.colours = fileColourProfile(device);
   header.decodeBytes = webpWorkingBytes(state->features) + state->readBytes;
+  header.exif = exif;
   header.state = std::move(state);
   return header;
 }

@@ -55,9 +55,12 @@ class SettingsFiles {
   // After ReadStartupFolderFile at start-up: empties the thumbnail cache once when asked
   // to, then takes the last folder used as the picture folder when that was chosen.
   void ApplyStartupFolderChoice();
-  // Flag files "nostretch.txt" and "hidepicpath.txt": present or not.
+  // Flag files "nostretch.txt", "hidepicpath.txt" and "showinfo.txt" (the info line over the
+  // slide is shown): present or not.
   void ReadNoStretchFile();
   void ReadHidePathFile();
+  // Whether "showinfo.txt" is there.
+  bool ReadShowInfoFile() const;
   void SetNoStretchFile(bool present);
   void SetHidePathFile(bool present);
   // Flag files "subfolders.txt" (the pictures of the folder's subfolders are shown too) and
@@ -66,6 +69,7 @@ class SettingsFiles {
   void ReadShuffleFile();
   void SetSubfoldersFile(bool present);
   void SetShuffleFile(bool present);
+  void SetShowInfoFile(bool present);
   // "surroundcolour.txt" and "bordercolour.txt": one colour each. A colour not yet read or
   // chosen is written as white.
   void WriteSurroundColourFile();

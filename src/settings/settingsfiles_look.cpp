@@ -15,6 +15,13 @@ std::optional<int> readColour(const QString& path) {
   return bytes ? parseColour(settingsValues(*bytes)) : std::nullopt;
 }
 
+void setFlagFile(const QString& path, bool present) {
+  if (present)
+    createFlagFile(path);
+  else
+    removeFile(path);
+}
+
 }  // namespace
 
 void SettingsFiles::ReadNoStretchFile() {
@@ -30,20 +37,20 @@ void SettingsFiles::ReadHidePathFile() {
   if (hidden && hooks_.CaptionCleared) hooks_.CaptionCleared();
 }
 
+bool SettingsFiles::ReadShowInfoFile() const {
+  return flagFilePresent(settingsFile("showinfo.txt"));
+}
+
 void SettingsFiles::SetNoStretchFile(bool present) {
-  const QString path = settingsFile("nostretch.txt");
-  if (present)
-    createFlagFile(path);
-  else
-    removeFile(path);
+  setFlagFile(settingsFile("nostretch.txt"), present);
 }
 
 void SettingsFiles::SetHidePathFile(bool present) {
-  const QString path = settingsFile("hidepicpath.txt");
-  if (present)
-    createFlagFile(path);
-  else
-    removeFile(path);
+  setFlagFile(settingsFile("hidepicpath.txt"), present);
+}
+
+void SettingsFiles::SetShowInfoFile(bool present) {
+  setFlagFile(settingsFile("showinfo.txt"), present);
 }
 
 void SettingsFiles::WriteSurroundColourFile() {

@@ -14,6 +14,7 @@ const QStringList& settingsFileNames() {
       // Which pictures and in what order
       "subfolders.txt",
       "shuffle.txt",
+      "showinfo.txt",
   };
   return names;
 }

@@ -59,6 +59,7 @@ void SettingsStore::WriteFactoryDefaults() {
   removeFile(Paths::join(defaults, "hidepicpath.txt"));
   for (const char* flag : {"subfolders.txt", "shuffle.txt"})
     removeFile(Paths::join(defaults, flag));
+  removeFile(Paths::join(defaults, "showinfo.txt"));
   for (const auto& [name, bytes] : factoryDefaultFiles())
     writeWholeFile(Paths::join(defaults, name), bytes);
 }

@@ -2,6 +2,7 @@
 #include "core/colourvalue.h"
 #include "platform/filenames.h"
 #include "slide/captioncolour.h"
+#include "slide/infoline.h"
 #include "slide/slide.h"
 
 std::optional<bool> transitionFor(TransitionPolicy mode, bool screensaverActive) {
@@ -38,6 +39,7 @@ int steppedIndex(int index, int count, Direction direction) {
 
 void Slide::StepPicture() {
   State& s = state_;
+  loupe_.close();  // any step gives the fitted slide back
   if (pictureFiles.isEmpty()) return ShowNoPicturesPage();
   s.PictureIndex = steppedIndex(s.PictureIndex, s.PictureCount, s.StepDirection);
   ListPictures();  // the folder is read afresh; the count stays as it was
@@ -71,6 +73,7 @@ void Slide::ShowCurrentPicture() {
   State& s = state_;
   if (s.OptionsPanelOpen || s.TransitionsPanelOpen || s.HelpPanelOpen) return;
   BusyFlag busy(s.SlideBusy);
+  loupe_.close();
   if (SetFocusFormTopmost) SetFocusFormTopmost();
   if (const auto use = transitionFor(s.TransitionMode, s.ScreensaverActive)) {
     s.UseTransition = *use;
@@ -85,6 +88,22 @@ void Slide::DrawPathCaption() {
   // The path as it is on disk: names differ by case here. Bytes of a name that are not UTF-8
   // show as the replacement character.
   view_.printCaption(" " + displayPath(captionPath(state_)));
+}
+
+void Slide::ToggleLoupe() {
+  if (loupe_.isOpen()) return loupe_.close();
+  const PictureInfo& info = PictureNormal.info;
+  if (!info.readable || PictureNormal.path != state_.CurrentPicturePath) return;
+  loupe_.open(PictureNormal.path, info.size, look());
+}
+
+void Slide::DrawInfoLine() {
+  const QString text = ShowInfoLine && PictureNormal.path == state_.CurrentPicturePath
+                           ? infoLineText(PictureNormal.info)
+                           : QString();
+  if (text.isEmpty()) return view_.hideInfoLine();
+  const QColor back = view_.captionBackColour();
+  view_.showInfoLine(text, back, colourFromValue(captionTextColour(valueFromColour(back))));
 }
 
 void Slide::PickCaptionColour() {

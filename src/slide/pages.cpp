@@ -47,6 +47,11 @@ void Slide::ShowComposedSlide() {
   view_.showSlidePage(Paths::fileAddress(paths_.slidePage()), slidePageText_, paths_.slidePicture(),
                       composed_.image);
   ShowRefusalLine();
+  DrawInfoLine();
+  if (composed_.info.readable && !composed_.image.isNull())
+    animation_.play(PictureNormal.path, look());
+  else
+    animation_.stop();
 }
 
 // A picture that cannot be shown says so, with its name, rather than leaving a bare slide.
@@ -138,6 +143,8 @@ void Slide::ShowNoPicturesPage() {
 }
 
 void Slide::ShowBlankPage() {
+  view_.hideInfoLine();
+  animation_.stop();
   PaintSurroundBehindSlide();
   if (WritePage(paths_.blankPage(), blankPageText()))
     view_.navigateSlide(paths_.blankPage());

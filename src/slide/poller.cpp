@@ -10,6 +10,12 @@
 #include "slide/interfacewait.h"
 #include "slide/slide.h"
 
+namespace {
+// The automatic show waits past its interval for a moving picture's first loop, up to this long
+// after the picture came: a longer loop is not waited for.
+constexpr int kLongestAwaitedLoopMs = 30000;
+}  // namespace
+
 MousePoller::MousePoller(State& state, Platform& platform, Slide& slide, MainView& view,
                          PollerHooks hooks)
     : state_(state),
@@ -29,6 +35,12 @@ void MousePoller::MouseTimerTick() {
   if (!view_.isOpen()) return;  // the program ended during the poll
   if (hooks_.blinkClickOnTheNumbers) hooks_.blinkClickOnTheNumbers();
   CountAutomaticShow();
+  KeepPointerAway();
+}
+
+void MousePoller::KeepPointerAway() {
+  if (pointerRest_.tick(platform_.cursorPixels(), state_.ScreensaverActive))
+    platform_.hidePointerUntilMoved();
 }
 
 void MousePoller::CountAutomaticShow() {
@@ -39,7 +51,10 @@ void MousePoller::CountAutomaticShow() {
     return;
   }
   s.SlideElapsedMs += layout::kTickMs;
-  if (s.SlideElapsedMs >= s.SlideIntervalMs) {
+  // A short moving picture plays its loop whole before the show moves on.
+  const bool loopAwaited =
+      !slide_.animation().loopPlayed() && s.SlideElapsedMs < kLongestAwaitedLoopMs;
+  if (s.SlideElapsedMs >= s.SlideIntervalMs && !loopAwaited) {
     s.SlideElapsedMs = 0;
     keepAwake_.AutomaticStep();
     s.StepDirection = Direction::Right;

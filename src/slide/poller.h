@@ -9,6 +9,7 @@
 #include "core/mainview.h"
 #include "core/state.h"
 #include "slide/keepawake.h"
+#include "slide/pointerrest.h"
 
 class Platform;
 class Slide;
@@ -47,6 +48,8 @@ class MousePoller {
   void HandleLeftButtonUp();
   void Step(Direction direction);
   void CountAutomaticShow();
+  // Hides the pointer once it stood still a while during the show.
+  void KeepPointerAway();
 
   State& state_;
   Platform& platform_;
@@ -54,6 +57,7 @@ class MousePoller {
   MainView& view_;
   PollerHooks hooks_;
   KeepAwake keepAwake_;
+  PointerRest pointerRest_;
   int wheelRemainder_ = 0;  // a smooth wheel's turn short of a notch
   // Whether the cursor was ever read: until then MouseX and MouseY hold no place of the pointer,
   // and the edges must not act on them.

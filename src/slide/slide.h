@@ -11,7 +11,9 @@
 #include "core/paths.h"
 #include "core/state.h"
 #include "platform/pictureloader.h"
+#include "slide/animationplayer.h"
 #include "slide/composition.h"
+#include "slide/loupe.h"
 #include "slide/picturelisting.h"
 #include "slide/shuffleorder.h"
 #include "slide/slidepreparer.h"
@@ -54,6 +56,10 @@ class Slide {
   void ShowCurrentPicture();
   void DrawPathCaption();
   void PickCaptionColour();
+  // Shows the info line of the picture on show while ShowInfoLine is set, else hides it.
+  void DrawInfoLine();
+  // Whether the info line is shown (I), as its settings file says at start-up.
+  bool ShowInfoLine = false;
 
   // Points the picture list at PictureFolder: the list a fresh read of the folder gives, read
   // again only when the folder has changed. With IncludeSubfolders the folder's subfolders are
@@ -88,6 +94,11 @@ class Slide {
   // The slides of the pictures around the one on show, composed ahead of time.
   SlidePreparer& preparer() { return preparer_; }
   const PictureListing& listing() const { return listing_; }
+  // Z: the picture on show at its own pixels around the pointer, and back.
+  void ToggleLoupe();
+  Loupe& loupe() { return loupe_; }
+  // The moving picture on show, played after its page-enter effect.
+  AnimationPlayer& animation() { return animation_; }
 
  private:
   ScreenGeometry geometry() const;
@@ -122,5 +133,7 @@ class Slide {
   PictureListing listing_;
   ShuffleOrder shuffle_{std::random_device{}()};
   SlidePreparer preparer_;
+  AnimationPlayer animation_{view_};
+  Loupe loupe_{view_};
   std::mt19937 random_{5489u};  // fixed seed: every run draws the same sequence
 };

@@ -65,6 +65,32 @@ QImage composeCentredImage(PictureFile& file, QPoint offsetTwips, QSize canvasTw
 }
 
 namespace {
+QImage fittedFrame(const QImage& frame, const SlideLook& look) {
+  const QSize canvasTwips = fittedCanvasTwips(look.geometry);
+  QImage canvas = surroundCanvas(canvasTwips, QColor(look.surround), look.pixelRatio);
+  const Placement placement = fitPicture(pictureTwips(frame.size()), canvasTwips);
+  const QSize drawn = pixelsOf(placement.size, look.pixelRatio);
+  return drawOn(std::move(canvas), pixelsAt(placement.offset, look.pixelRatio),
+                frame.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+}  // namespace
+
+QImage composeFrame(const QImage& frame, const SlideLook& look) {
+  if (frame.isNull()) return {};
+  if (look.stretch) return fittedFrame(frame, look);
+  const QSize areaTwips = naturalCanvasTwips(look.geometry);
+  const NaturalPlan plan = planNatural(pictureTwips(frame.size()), areaTwips);
+  if (plan.mode == NaturalMode::HandOverToFitted) return fittedFrame(frame, look);
+  const qreal ratio = look.pixelRatio;
+  const QPoint at = plan.mode == NaturalMode::Centre ? plan.offset : QPoint(0, 0);
+  const QImage shown = ratio == 1.0 ? frame
+                                    : frame.scaled(frame.size() * ratio, Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation);
+  return drawOn(surroundCanvas(areaTwips, QColor(look.surround), ratio), pixelsAt(at, ratio),
+                shown);
+}
+
+namespace {
 
 ComposedSlide fittedSlide(PictureFile& picture, const SlideLook& look) {
   const PictureInfo info = picture.info();

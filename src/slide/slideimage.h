@@ -40,5 +40,8 @@ struct ComposedSlide {
 // The two composers as pure functions of the picture (opened, its header read) and the look.
 ComposedSlide composeFittedSlide(PictureFile& picture, const SlideLook& look);
 ComposedSlide composeNaturalSlide(PictureFile& picture, const SlideLook& look);
+// A frame of a moving picture, composed as the look composes its picture: the one place a
+// decoded frame goes on its way to the slide.
+QImage composeFrame(const QImage& frame, const SlideLook& look);
 // Reads the picture's header and composes it as the look says; safe on any thread.
 ComposedSlide composeSlide(const QString& path, const SlideLook& look);

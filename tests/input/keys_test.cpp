@@ -54,6 +54,60 @@ TEST(Keys, EnterHidesAndShowsTheCaptionAndRemembersIt) {
   EXPECT_EQ(s.ScreensaverActive, 1) << "Enter leaves the show running";
 }
 
+TEST(Keys, IShowsAndHidesTheInfoLineAndRemembersIt) {
+  InputFixture f;
+  State& s = f.state();
+  const QString flag = s.SettingsFolder + "/showinfo.txt";
+  s.ScreensaverActive = 1;
+  f.key(vk::I);
+  EXPECT_TRUE(f.program->slide->ShowInfoLine);
+  EXPECT_TRUE(QFile::exists(flag));
+  const InfoBar& bar = *f.mainWindow().infoBar;
+  EXPECT_TRUE(bar.isVisibleTo(&f.mainWindow()));
+  EXPECT_TRUE(bar.text().contains("320 \u00D7 240")) << bar.text().toStdString();
+  f.key(vk::Right);  // the next picture brings its own line
+  EXPECT_TRUE(bar.isVisibleTo(&f.mainWindow()));
+  s.ScreensaverActive = 1;
+  f.key(vk::I);
+  EXPECT_FALSE(f.program->slide->ShowInfoLine);
+  EXPECT_FALSE(bar.isVisibleTo(&f.mainWindow()));
+  EXPECT_FALSE(QFile::exists(flag));
+  EXPECT_EQ(s.ScreensaverActive, 1) << "I leaves the show running";
+}
+
+TEST(Keys, ZOpensTheLoupeAndZEscapeOrAStepCloseIt) {
+  InputFixture f;
+  State& s = f.state();
+  const LoupeView& view = *f.mainWindow().loupeView;
+  Loupe& loupe = f.program->slide->loupe();
+  auto open = [&] {
+    f.key(vk::Z);
+    EXPECT_TRUE(loupe.isOpen());
+    // What the reader's thread answers, here at once.
+    loupe.pictureRead(s.CurrentPicturePath, loadPicture(s.CurrentPicturePath));
+    EXPECT_TRUE(view.isVisibleTo(&f.mainWindow()));
+  };
+  s.ScreensaverActive = 1;
+  open();
+  EXPECT_EQ(s.ScreensaverActive, 1) << "Z leaves the show running";
+  f.key(vk::Escape);
+  EXPECT_FALSE(loupe.isOpen());
+  EXPECT_FALSE(view.isVisibleTo(&f.mainWindow()));
+  EXPECT_FALSE(f.platform.ended) << "Escape only closed the loupe";
+  open();
+  f.key(vk::Z);
+  EXPECT_FALSE(view.isVisibleTo(&f.mainWindow()));
+  open();
+  f.key(vk::Right);
+  EXPECT_FALSE(loupe.isOpen());
+  EXPECT_FALSE(view.isVisibleTo(&f.mainWindow()));
+  EXPECT_EQ(s.PictureIndex, 1);
+  f.key(vk::Z);
+  f.key(vk::Escape);
+  f.key(vk::Escape);
+  EXPECT_TRUE(f.platform.ended);
+}
+
 TEST(Keys, ShowStartsAndStopsAndOtherKeysStopIt) {
   InputFixture f;
   State& s = f.state();

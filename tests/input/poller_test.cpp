@@ -47,6 +47,32 @@ TEST(Poller, AutomaticShowStepsOnEveryFiftiethTickAtFiveSeconds) {
   EXPECT_EQ(s.SlideElapsedMs, 0);
 }
 
+TEST(Poller, TheShowHidesAPointerThatStoodStillForTwoSeconds) {
+  for (const bool wayland : {false, true}) {
+    SCOPED_TRACE(wayland ? "Wayland" : "X11");
+    InputFixture f;
+    State& s = f.state();
+    f.platform.pointerCanMove = !wayland;
+    if (wayland) f.platform.cursor.reset();  // never over the window: its place is unknown
+    f.tick(40);
+    EXPECT_FALSE(f.platform.pointerHidden) << "not without the show";
+    s.ScreensaverActive = 1;
+    f.tick(19);
+    EXPECT_FALSE(f.platform.pointerHidden);
+    f.platform.cursor = QPoint(420, 310);  // a move starts the two seconds again
+    f.tick(20);
+    EXPECT_FALSE(f.platform.pointerHidden);
+    f.tick();
+    EXPECT_TRUE(f.platform.pointerHidden);
+    // Moved back into sight (the platform shows it at the move), it hides again later.
+    f.platform.pointerHidden = false;
+    f.platform.cursor = QPoint(430, 310);
+    f.tick(21);
+    EXPECT_TRUE(f.platform.pointerHidden);
+    EXPECT_EQ(s.ScreensaverActive, 1);
+  }
+}
+
 TEST(Poller, LeftClickOverAnOpenPanelStopsTheShowWithoutStepping) {
   InputFixture f;
   State& s = f.state();

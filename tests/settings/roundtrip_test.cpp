@@ -41,6 +41,7 @@ void changeEverything(SettingsRun& run, const QString& exitOption, int exitButto
   run.files.WriteBorderColourFile();  // never chosen: white
   run.files.SetNoStretchFile(true);
   run.files.SetHidePathFile(true);
+  run.files.SetShowInfoFile(true);
   c.selectOption(OptionButton::OptionLastFolderUsed);
   run.files.WriteStartupFolderFile();
   c.selectOption(OptionButton(int(OptionButton::OptionLeave) + exitButton));
@@ -75,6 +76,7 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
     SettingsRun first(paths, programFolder);
     first.startUp();
     expectFactorySettings(first.state, first.controls);
+    EXPECT_FALSE(first.showInfo);
     EXPECT_EQ(filesIn(Paths::programBackup(programFolder)), QStringList{".backup-complete"});
     changeEverything(first, c.exitOption, c.exitButton);
     {  // a thumbnail of ours, with its mark
@@ -94,6 +96,7 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
     const State& s = second.state;
     if (!c.changesKept) {
       expectFactorySettings(s, second.controls);
+      EXPECT_FALSE(second.showInfo);
       EXPECT_EQ(filesIn(thumbs()), QStringList{"a.jpg"});
       continue;
     }
@@ -106,6 +109,7 @@ TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {
     EXPECT_EQ(s.ExitOption, ExitChoice::Leave);
     EXPECT_EQ(s.StretchPictures, 0);
     EXPECT_EQ(s.HidePath, 1);
+    EXPECT_TRUE(second.showInfo);
     EXPECT_EQ(s.SurroundColour, 255);
     EXPECT_EQ(s.BorderColour, 16777215);
     EXPECT_EQ(s.StartFromLastFolder, 1);

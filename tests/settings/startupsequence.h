@@ -31,6 +31,7 @@ struct SettingsRun {
     files.ReadSurroundColourFile();
     files.ReadBorderColourFile();
     files.ReadHidePathFile();
+    showInfo = files.ReadShowInfoFile();
     files.ReadTransOptionsFile();
     files.ReadExitOptionsFile();
     files.ReadTimingFile();
@@ -46,4 +47,5 @@ struct SettingsRun {
   SettingsStore store{state, platform, paths};
   ControlStates controls;
   SettingsFiles files{state, paths, controls};
+  bool showInfo = false;  // the info line's flag file, read at start-up
 };

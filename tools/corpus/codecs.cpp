@@ -350,9 +350,12 @@ QByteArray webpAnimation(const QList<QImage>& frames) {
 }
 
 QByteArray pngWithOrientation(const QImage& picture, int orientation) {
-  const QByteArray png = saved(storedFor(picture, orientation), "PNG");
+  return pngWithExif(storedFor(picture, orientation), orientationBlock(orientation));
+}
+
+QByteArray pngWithExif(const QImage& picture, const QByteArray& exif) {
+  const QByteArray png = saved(picture, "PNG");
   // The EXIF block in an eXIf chunk put right after the header chunk.
-  const QByteArray exif = orientationBlock(orientation);
   QByteArray chunk;
   put32be(chunk, quint32(exif.size()));
   const QByteArray typed = "eXIf" + exif;

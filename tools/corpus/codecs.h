@@ -84,5 +84,7 @@ QByteArray webpWithOrientation(const QImage& picture, int orientation);
 QByteArray webpAnimation(const QList<QImage>& frames);
 // picture in PNG with an eXIf chunk giving orientation, stored turned back by it.
 QByteArray pngWithOrientation(const QImage& picture, int orientation);
+// The picture in PNG with an eXIf chunk holding exif (a TIFF block, "Exif\0\0" before it or not).
+QByteArray pngWithExif(const QImage& picture, const QByteArray& exif);
 
 }  // namespace corpus

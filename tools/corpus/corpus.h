@@ -47,6 +47,9 @@ QByteArray jpegScanBomb(QSize claimed, int scans, bool dcFirst = false);
 bool writeSparse(const QString& folder, const QByteArray& name, const QByteArray& head,
                  qint64 size);
 QByteArray gifBytes(QSize size, QRgb colour, int frames = 1);
+// An animated GIF of one frame for each delay (hundredths of a second): the frames alternate
+// between colour and another colour, each with a dark corner.
+QByteArray gifAnimation(QSize size, QRgb colour, const QList<int>& hundredths);
 // A GIF of a few dozen bytes whose screen and image claim the size.
 QByteArray gifClaiming(QSize claimed);
 QByteArray pngBytes(QSize size, QRgb colour);

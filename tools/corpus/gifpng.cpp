@@ -177,6 +177,17 @@ QByteArray gifBytes(QSize size, QRgb colour, int frames) {
   return out + char(0x3B);
 }
 
+QByteArray gifAnimation(QSize size, QRgb colour, const QList<int>& hundredths) {
+  QByteArray out = gifScreen(size, colour);
+  for (qsizetype f = 0; f < hundredths.size(); ++f) {
+    out += QByteArray("\x21\xF9\x04\x00", 4);  // graphic control: the frame's delay
+    put16(out, hundredths[f]);
+    out += QByteArray("\x00\x00", 2);
+    out += gifFrame(size, int(f % 2));
+  }
+  return out + char(0x3B);
+}
+
 QByteArray gifClaiming(QSize claimed) {
   QByteArray out("GIF89a");
   put16(out, claimed.width());

@@ -1,0 +1,23 @@
+#include "platform/animation.h"
+
+#include "platform/gifanimation.h"
+#include "platform/picturekind.h"
+#include "platform/regularfile.h"
+#include "platform/webpanimation.h"
+
+int frameDelayMs(int delayMs) {
+  return delayMs < 20 ? 100 : delayMs;
+}
+
+std::unique_ptr<AnimationReader> openAnimation(const QString& path) {
+  std::unique_ptr<QFile> file = openRegularFile(path);
+  if (!file) return nullptr;
+  switch (pictureKindOf(file->peek(kPictureKindBytes))) {
+    case PictureKind::Gif:
+      return openGifAnimation(std::move(file));
+    case PictureKind::WebP:
+      return openWebpAnimation(std::move(file));
+    default:
+      return nullptr;
+  }
+}
