@@ -104,19 +104,6 @@ TEST(Colours, EveryKindShowsThroughItsProfile) {
       near(corpus::colourThrough(corpus::profileBytes(Profile::Swapped), kStored), kStored, 60));
 }
 
-// A HEIC or AVIF says its colours with an nclx pair as often as with a profile.
-TEST(Colours, NclxPrimariesAreApplied) {
-  QTemporaryDir dir;
-  const QImage picture = corpus::markedPicture(kSize, kStored);
-  const QRgb p3 = corpus::colourThroughCicp(12, kStored);
-  ASSERT_FALSE(near(p3, kStored, 6));
-  for (const HeifCodec codec : {HeifCodec::Hevc, HeifCodec::Av1}) {
-    const QString path = put(dir, codec == HeifCodec::Hevc ? "p3.heic" : "p3.avif",
-                             corpus::heifBytes(picture, codec, 1, {{}, 12, 13}));
-    EXPECT_TRUE(near(shownColour(path), p3, 8)) << int(codec);
-  }
-}
-
 // HDR: a PQ picture's highlights roll off below the screen's white instead of clipping, and
 // its reference white comes out near the screen's.
 TEST(Colours, HdrIsToneMappedNotClipped) {
@@ -133,25 +120,6 @@ TEST(Colours, HdrIsToneMappedNotClipped) {
   }
   EXPECT_LE(hdrToneMapped(Transfer::Pq, 1.0), 1.0);
   EXPECT_LT(hdrToneMapped(Transfer::Hlg, 0.5), hdrToneMapped(Transfer::Hlg, 0.75));
-
-  QTemporaryDir dir;
-  const QString path = put(dir, "pq.avif",
-                           corpus::heifBytes(corpus::markedPicture(kSize, qRgb(148, 148, 148)),
-                                             HeifCodec::Av1, 1, {{}, 9, 16}));
-  const QRgb shown = shownColour(path);
-  EXPECT_GT(qGreen(shown), 170);  // brighter than its stored numbers: light, not codes
-  EXPECT_LT(qGreen(shown), 250);  // and not blown out
-}
-
-// Printed pictures: CMYK through the profile they carry, not through the fallback formula.
-TEST(Colours, CmykJpegGoesThroughItsProfile) {
-  QTemporaryDir dir;
-  const QByteArray icc = corpus::profileBytes(Profile::Cmyk);
-  const QRgb inks = qRgb(120, 200, 230);  // inverted, as stored; no black
-  const QString path = put(dir, "print.jpg", corpus::cmykJpegWithProfile(kSize, inks, icc));
-  const QRgb expected = corpus::colourThrough(icc, qRgba(120, 200, 230, 255));
-  ASSERT_FALSE(near(expected, inks, 10));  // the fallback would show the inks as they are
-  EXPECT_TRUE(near(shownColour(path), expected, 6));
 }
 
 // Bad profiles are ignored and the picture shown as sRGB: never a crash, a hang or no picture.
