@@ -104,6 +104,19 @@ TEST(Colours, EveryKindShowsThroughItsProfile) {
       near(corpus::colourThrough(corpus::profileBytes(Profile::Swapped), kStored), kStored, 60));
 }
 
+// A HEIC or AVIF says its colours with an nclx pair as often as with a profile.
+TEST(Colours, NclxPrimariesAreApplied) {
+  QTemporaryDir dir;
+  const QImage picture = corpus::markedPicture(kSize, kStored);
+  const QRgb p3 = corpus::colourThroughCicp(12, kStored);
+  ASSERT_FALSE(near(p3, kStored, 6));
+  for (const HeifCodec codec : {HeifCodec::Hevc, HeifCodec::Av1}) {
+    const QString path = put(dir, codec == HeifCodec::Hevc ? "p3.heic" : "p3.avif",
+                             corpus::heifBytes(picture, codec, 1, {{}, 12, 13}));
+    EXPECT_TRUE(near(shownColour(path), p3, 8)) << int(codec);
+  }
+}
+
 // HDR: a PQ picture's highlights roll off below the screen's white instead of clipping, and
 // its reference white comes out near the screen's.
 TEST(Colours, HdrIsToneMappedNotClipped) {
@@ -120,6 +133,14 @@ TEST(Colours, HdrIsToneMappedNotClipped) {
   }
   EXPECT_LE(hdrToneMapped(Transfer::Pq, 1.0), 1.0);
   EXPECT_LT(hdrToneMapped(Transfer::Hlg, 0.5), hdrToneMapped(Transfer::Hlg, 0.75));
+
+  QTemporaryDir dir;
+  const QString path = put(dir, "pq.avif",
+                           corpus::heifBytes(corpus::markedPicture(kSize, qRgb(148, 148, 148)),
+                                             HeifCodec::Av1, 1, {{}, 9, 16}));
+  const QRgb shown = shownColour(path);
+  EXPECT_GT(qGreen(shown), 170);  // brighter than its stored numbers: light, not codes
+  EXPECT_LT(qGreen(shown), 250);  // and not blown out
 }
 
 // Bad profiles are ignored and the picture shown as sRGB: never a crash, a hang or no picture.

@@ -108,6 +108,7 @@ QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation,
     nclx->transfer_characteristics = heif_transfer_characteristics(colours.transfer);
     nclx->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
     nclx->full_range_flag = 1;
+    heif_image_set_nclx_color_profile(image, nclx);
   }
 
   heif_context* context = heif_context_alloc();
