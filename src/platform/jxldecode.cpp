@@ -89,25 +89,25 @@ std::optional<CodecHeader> readJxlHeader(QIODevice& device) {
     return std::nullopt;
   DeviceInput input(decoder.get(), device, kMaxHeaderBytes);
   JxlBasicInfo info{};
+  std::optional<CodecHeader> header;
   for (;;) {
     const JxlDecoderStatus status = JxlDecoderProcessInput(decoder.get());
     if (status == JXL_DEC_NEED_MORE_INPUT) {
-      if (!input.more()) return std::nullopt;
+      if (!input.more()) return header;  // the size is known: the decode finds out the rest
       continue;
     }
-    if (status == JXL_DEC_BASIC_INFO) {
-      if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS) return std::nullopt;
-      continue;
+    if (status != JXL_DEC_BASIC_INFO && status != JXL_DEC_COLOR_ENCODING) return header;
+    if (status == JXL_DEC_COLOR_ENCODING) {
+      jxlAskForSrgb(decoder.get(), info);  // as the decode will
+      header->colours = jxlColourProfile(decoder.get(), info);
+      return header;
     }
-    if (status != JXL_DEC_COLOR_ENCODING) return std::nullopt;
+    if (JxlDecoderGetBasicInfo(decoder.get(), &info) != JXL_DEC_SUCCESS) return std::nullopt;
     if (info.xsize > uint32_t(INT_MAX) || info.ysize > uint32_t(INT_MAX)) return std::nullopt;
-    CodecHeader header;
-    header.size = uprightSize(info);
-    header.hasAlpha = info.alpha_bits > 0;
-    header.decodeBytes = qint64(info.xsize) * info.ysize * jxlBytesPerPixel(info);
-    jxlAskForSrgb(decoder.get(), info);  // as the decode will
-    header.colours = jxlColourProfile(decoder.get(), info);
-    return header;
+    header.emplace();
+    header->size = uprightSize(info);
+    header->hasAlpha = info.alpha_bits > 0;
+    header->decodeBytes = qint64(info.xsize) * info.ysize * jxlBytesPerPixel(info);
   }
 }
 

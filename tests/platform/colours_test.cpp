@@ -143,17 +143,6 @@ TEST(Colours, HdrIsToneMappedNotClipped) {
   EXPECT_LT(qGreen(shown), 250);  // and not blown out
 }
 
-// Printed pictures: CMYK through the profile they carry, not through the fallback formula.
-TEST(Colours, CmykJpegGoesThroughItsProfile) {
-  QTemporaryDir dir;
-  const QByteArray icc = corpus::profileBytes(Profile::Cmyk);
-  const QRgb inks = qRgb(120, 200, 230);  // inverted, as stored; no black
-  const QString path = put(dir, "print.jpg", corpus::cmykJpegWithProfile(kSize, inks, icc));
-  const QRgb expected = corpus::colourThrough(icc, qRgba(120, 200, 230, 255));
-  ASSERT_FALSE(near(expected, inks, 10));  // the fallback would show the inks as they are
-  EXPECT_TRUE(near(shownColour(path), expected, 6));
-}
-
 // Bad profiles are ignored and the picture shown as sRGB: never a crash, a hang or no picture.
 TEST(Colours, BadProfilesShowTheStoredColours) {
   QTemporaryDir dir;

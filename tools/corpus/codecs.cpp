@@ -101,14 +101,14 @@ QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation,
   if (!colours.icc.isEmpty())
     heif_image_set_raw_color_profile(image, "prof", colours.icc.constData(),
                                      size_t(colours.icc.size()));
+  heif_color_profile_nclx* nclx = nullptr;
   if (colours.primaries) {
-    heif_color_profile_nclx* nclx = heif_nclx_color_profile_alloc();
+    nclx = heif_nclx_color_profile_alloc();
     nclx->color_primaries = heif_color_primaries(colours.primaries);
     nclx->transfer_characteristics = heif_transfer_characteristics(colours.transfer);
     nclx->matrix_coefficients = heif_matrix_coefficients_ITU_R_BT_601_6;
     nclx->full_range_flag = 1;
     heif_image_set_nclx_color_profile(image, nclx);
-    heif_nclx_color_profile_free(nclx);
   }
 
   heif_context* context = heif_context_alloc();
@@ -120,6 +120,10 @@ QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation,
     heif_encoder_set_lossy_quality(encoder, 90);
     heif_encoding_options* options = heif_encoding_options_alloc();
     options->image_orientation = heif_orientation(orientation);
+    if (nclx) {  // written as the colr box only when asked for here
+      options->output_nclx_profile = nclx;
+      options->macOS_compatibility_workaround_no_nclx_profile = 0;
+    }
     heif_writer writer{1, writeToArray};
     if (heif_context_encode_image(context, image, encoder, options, nullptr).code == heif_error_Ok)
       heif_context_write(context, &writer, &bytes);
@@ -128,6 +132,7 @@ QByteArray heifBytes(const QImage& picture, HeifCodec codec, int orientation,
   }
   heif_context_free(context);
   heif_image_release(image);
+  if (nclx) heif_nclx_color_profile_free(nclx);
   return bytes;
 }
 
