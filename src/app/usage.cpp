@@ -129,10 +129,11 @@ QString helpDescription() {
                  94, 0) +
          "\n" + helpTable("Keys", keys()) + helpTable("Mouse and screen edges", mouseAndEdges()) +
          "  Moving back to the middle closes the panels.\n\n" +
-         wrapped("Colours: each picture's colour profile is applied, into the screen's on X11 "
-                 "(the root window's _ICC_PROFILE property) or sRGB; HDR pictures are "
-                 "tone-mapped.",
-                 94, 0) +
+         wrapped(
+             "Colours: each picture's colour profile is applied, into the screen's on X11 "
+             "(the root window's _ICC_PROFILE property) or sRGB; HDR pictures are "
+             "tone-mapped.",
+             94, 0) +
          "\n" +
          wrapped(
              "As a screen saver (X11 only) the slide show runs in the root window or in "

@@ -6,9 +6,9 @@
 
 #include "platform/avifsequence.h"
 #include "platform/decodebudget.h"
+#include "platform/heifcolour.h"
 #include "platform/heifgrid.h"
 #include "platform/heiflayout.h"
-#include "platform/heifcolour.h"
 #include "platform/log.h"
 #include "platform/picturekind.h"
 

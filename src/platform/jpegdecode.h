@@ -22,10 +22,10 @@ struct JpegHeader {
   // Memory libjpeg keeps for the whole picture while decoding it, at any scale: the
   // coefficients of a file of several scans (a progressive one); none for a single scan.
   qint64 bufferedBytes = 0;
-  bool cmyk = false;  // four inks, turned into RGB by the decode
-  QByteArray icc;     // the colour profile its APP2 segments carry, or none
+  bool cmyk = false;         // four inks, turned into RGB by the decode
+  QByteArray icc;            // the colour profile its APP2 segments carry, or none
   QByteArray exifThumbnail;  // the small JPEG the EXIF block carries, as stored; may be empty
-  QByteArray exif;  // the APP1 payload that starts "Exif", empty when there is none
+  QByteArray exif;           // the APP1 payload that starts "Exif", empty when there is none
 };
 
 // Reads the header from the device's current position; none when it is damaged or
