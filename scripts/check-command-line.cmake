@@ -27,9 +27,9 @@ if(NOT out MATCHES "Usage: [^\n]*kavel [^\n]*FOLDER \\| PICTURE" OR NOT out MATC
 endif()
 
 # Every key, the mouse and the edges, in a few lines.
-foreach(word "Right, Down, Space or PageDown" "Left, Up, BackSpace or PageUp" "S: starts"
-    "Enter:" "F1:" "Home:" "C:" "Esc, End or Q" "wheel" "Screen edges: left" "--root"
-    "--window-id <ID>")
+foreach(word "Right, Down, Space, PageDown" "Left, Up, BackSpace, PageUp" "S: Starts"
+    "Enter:" "F1:" "Home:" "C:" "I:" "Z:" "Escape, End, Q" "wheel" "Left edge" "--root"
+    "--window-id <ID>" "--recursive" "--shuffle" "--screen <N>")
   string(FIND "${out}" "${word}" at)
   if(at EQUAL -1)
     fail("--help must name ${word}")

@@ -99,11 +99,17 @@ QPixmap artwork(Art art, qreal devicePixelRatio) {
   return pixmap;
 }
 
+// Each drawing is added as a picture of its own size (not as a sharper copy of the 1x one, as
+// its @2x name would make it), so a view that asks for an icon at the design scale is given the
+// drawing nearest that size, reduced, never the 1x one.
 QIcon artworkIcon(Art art) {
   loadArtwork();
-  QIcon icon(artworkPath(art));
-  for (const int scale : artworkScales(artPiece(art)))
-    if (scale > 1) icon.addFile(artworkPath(art, scale));
+  QIcon icon;
+  for (const int scale : artworkScales(artPiece(art))) {
+    QPixmap drawing(artworkPath(art, scale));
+    drawing.setDevicePixelRatio(1);
+    icon.addPixmap(drawing);
+  }
   return icon;
 }
 

@@ -35,7 +35,9 @@ int DesignScaleStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
 
 void drawDesignArrow(QPainter* painter, const QRect& box, Qt::ArrowType direction,
                      const QColor& colour) {
-  const double half = std::min(box.width(), box.height()) * 0.22;
+  // Never smaller than the design scale makes it: the style's own boxes for some arrows (a
+  // drop-down list's) do not grow with the scale.
+  const double half = std::max(std::min(box.width(), box.height()) * 0.22, 4.0 * designScale());
   const QPointF c = QRectF(box).center();
   QPolygonF arrow;
   switch (direction) {

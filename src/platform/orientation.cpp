@@ -56,7 +56,7 @@ QByteArray exifThumbnail(QByteArrayView app1) {
   const QByteArrayView header("Exif\0\0", 6);
   if (!app1.startsWith(header)) return {};
   const QByteArrayView block = app1.sliced(header.size());
-  const TiffReader tiff(block);
+  const TiffBlock tiff(block);
   if (!tiff.validOrder() || tiff.read(2, 2) != 42u) return {};
   const auto first = tiff.read(4, 4);
   const auto firstEntries = first ? tiff.read(*first, 2) : std::nullopt;

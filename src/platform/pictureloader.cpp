@@ -170,8 +170,13 @@ QImage loadPicture(const QString& path, QSize target, DecodeThreads threads,
   return PictureFile(path).load(target, threads, colours);
 }
 
-QImage loadPicturePreview(const QString& path, QSize target) {
-  return PictureFile(path).loadPreview(target);
+QImage loadPicturePreview(const QString& path, QSize box) {
+  PictureFile picture(path);
+  const QSize size = picture.info().size;
+  if (size.isEmpty()) return {};
+  // Within the box with the picture's own proportions, never squashed into its shape.
+  const QSize fitted = size.scaled(box, Qt::KeepAspectRatio);
+  return picture.loadPreview(fitted != size ? fitted : QSize());
 }
 
 QImage loadFullPicture(const QString& path) {

@@ -84,4 +84,5 @@ QImage loadPicture(const QString& path, QSize target = QSize(),
                    DecodeThreads threads = DecodeThreads::UpToTwo,
                    PictureColours colours = PictureColours::Screen);
 QImage loadFullPicture(const QString& path);
-QImage loadPicturePreview(const QString& path, QSize target);
+// The picture (or its own preview) within box, its proportions kept.
+QImage loadPicturePreview(const QString& path, QSize box);

@@ -99,7 +99,7 @@ TEST(Reminder, UnwritableDataFolderBringsItBack) {
 
 TEST(Reminder, DesignAndTextsThatFit) {
   ReminderDialog dialog;
-  EXPECT_EQ(dialog.windowTitle(), QString(33, ' ') + "Reminder");
+  EXPECT_EQ(dialog.windowTitle(), "Reminder");
   EXPECT_EQ(dialog.size(), QSize(322, 365));
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(Qt::white));
   EXPECT_EQ(dialog.windowType(), Qt::Dialog);

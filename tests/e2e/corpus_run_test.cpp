@@ -166,6 +166,13 @@ QRgb slideCentre(const Desktop& screen) {
   return screen.grab(QRect(kSlide.center(), QSize(1, 1))).pixel(0, 0);
 }
 
+// Above the middle, clear of the line that says why a picture cannot be shown.
+QRgb slideAboveTheNote(const Desktop& screen) {
+  return screen
+      .grab(QRect(QPoint(kSlide.center().x(), kSlide.top() + kSlide.height() / 5), QSize(1, 1)))
+      .pixel(0, 0);
+}
+
 // What the slide shows now fits the step: its picture's colour, the surround colour for a
 // file that cannot be read, and never the colour of another picture.
 ::testing::AssertionResult showsRightly(const Desktop& screen, const Step& step,
@@ -184,7 +191,7 @@ QRgb slideCentre(const Desktop& screen) {
   QElapsedTimer clock;
   clock.start();
   do {
-    centre = slideCentre(screen);
+    centre = step.expect == corpus::Expect::Shows ? slideCentre(screen) : slideAboveTheNote(screen);
     if (closeTo(centre, wanted)) return ::testing::AssertionSuccess();
     QThread::msleep(20);
   } while (clock.elapsed() < 2000);

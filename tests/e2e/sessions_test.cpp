@@ -552,7 +552,8 @@ TEST_P(FirstWeek, HelpPanelWithinReachAndNothingWrittenDuringAShow) {
     ASSERT_TRUE(d.key("F1"));
     ASSERT_TRUE(waitFor([&] { return flapShown(session, layout.help); }))
         << "F1 did not open the help panel" << keepScreen(session, "f1");
-    ASSERT_TRUE(d.key("F1"));
+    // F1 put the pointer into the panel: back in the middle closes it.
+    ASSERT_TRUE(d.pointTo(middle()));
     ASSERT_TRUE(waitFor([&] { return !flapShown(session, layout.help); }));
     for (const int row : {size.height() - 1, size.height() - 5}) {
       ASSERT_TRUE(d.pointTo(QPoint(size.width() / 2, row)));
