@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start to first picture on a library of 50,000 photos in 500 folders, measured from outside:
 # makes the library (hard links of one photo, so it takes the room of one), starts the program
-# on it with --recursive under a private Xvfb, and prints the seconds until the first slide's
-# bitmap was written, then the peak resident memory of the run.
+# on it with --recursive under a private Xvfb, and prints the seconds until the middle of the
+# screen shows a picture (neither the black of no window nor the white of an empty page; the
+# slide itself is kept in memory and written only at the end), then the peak resident memory.
 #   bench/first-picture-tree.sh KAVEL_BINARY PHOTO [WIDTHxHEIGHT]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,14 +27,15 @@ make_private_program "$work" "$binary" "$library"
 
 xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
   work=$1
-  slide=$work/data/quorvex/kavel/basemainpicture.bmp
+  middle=$(( ${2%x*} / 2 ))x$(( ${2#*x} / 2 ))
+  centre() { import -window root -crop "1x1+${middle%x*}+${middle#*x}" txt:- 2>/dev/null | grep -o "#[0-9A-F]\{6\}"; }
   start=$(date +%s.%N)
   XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb /usr/bin/time -v -o "$work/time.txt" \
     "$work/program/kavel" --recursive 2>"$work/stderr.txt" &
-  until [ -s "$slide" ]; do sleep 0.01; done
+  until c=$(centre) && [ -n "$c" ] && [ "$c" != "#000000" ] && [ "$c" != "#FFFFFF" ]; do sleep 0.01; done
   echo "first picture after $(echo "$(date +%s.%N) - $start" | bc) s"
   sleep 3
   xdotool key Escape
   wait
-' _ "$work"
+' _ "$work" "$size"
 grep -E "Maximum resident" "$work/time.txt"
