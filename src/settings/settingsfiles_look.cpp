@@ -15,13 +15,6 @@ std::optional<int> readColour(const QString& path) {
   return bytes ? parseColour(settingsValues(*bytes)) : std::nullopt;
 }
 
-void setFlagFile(const QString& path, bool present) {
-  if (present)
-    createFlagFile(path);
-  else
-    removeFile(path);
-}
-
 }  // namespace
 
 void SettingsFiles::ReadNoStretchFile() {

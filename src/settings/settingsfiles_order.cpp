@@ -3,17 +3,6 @@
 #include "settings/settingsfiles.h"
 #include "settings/settingsio.h"
 
-namespace {
-
-void setFlagFile(const QString& path, bool present) {
-  if (present)
-    createFlagFile(path);
-  else
-    removeFile(path);
-}
-
-}  // namespace
-
 void SettingsFiles::ReadSubfoldersFile() {
   state_.IncludeSubfolders = flagFilePresent(settingsFile("subfolders.txt"));
   controls_.setOptionTicked(OptionTick::CheckIncludeSubfolders, state_.IncludeSubfolders);

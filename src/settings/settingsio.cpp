@@ -63,6 +63,13 @@ bool removeFile(const QString& path) {
   return removeOwnFile(path);
 }
 
+void setFlagFile(const QString& path, bool present) {
+  if (present)
+    createFlagFile(path);
+  else
+    removeFile(path);
+}
+
 void deleteListedFiles(const QString& folder) {
   if (folder.isEmpty()) return;
   for (const QString& name : settingsFilesIn(folder)) removeFile(Paths::join(folder, name));

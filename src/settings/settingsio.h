@@ -27,6 +27,8 @@ bool flagFilePresent(const QString& path);
 bool createFlagFile(const QString& path);
 // Removes a file (or a link) from a folder of the program's (ownfolders.h), never a folder.
 bool removeFile(const QString& path);
+// A flag file there or not, as present says.
+void setFlagFile(const QString& path, bool present);
 
 // These act on the settings files of a folder only (settingsnames.h): whatever else the folder
 // holds is the user's and stays.
