@@ -77,7 +77,7 @@ kavel_tsan_runs_here() {
   echo "ThreadSanitizer's programs cannot run on this machine: its stage is left out."
   return 1
 }
-KAVEL_THREADED_TESTS="Preparation|ThumbnailBuilder|ThumbnailIndex|FolderReader|PictureReader|DecodeCancel|BackgroundWrite"
+KAVEL_THREADED_TESTS="Preparation|InterfaceWait|ThumbnailBuilder|ThumbnailIndex|FolderReader|PictureReader|DecodeCancel|BackgroundWrite"
 KAVEL_TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/tsan.supp"
 
 # Use after return is off by default in AddressSanitizer; it is the fault a dangling pointer
