@@ -18,12 +18,16 @@ class DialogWindow : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
   QRect ownerArea() const;
+  QWidget* ownerWindow() const;
+  void comeBackSoon();
+  void comeBack();
 
   std::optional<DialogOnScreen> onScreen_;
 };
