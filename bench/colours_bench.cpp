@@ -6,8 +6,8 @@
 #include <QImage>
 #include <random>
 
+#include "codecs/colourstage.h"
 #include "corpus/profiles.h"
-#include "platform/colourstage.h"
 
 namespace {
 

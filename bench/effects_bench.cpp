@@ -4,7 +4,7 @@
 #include <QImage>
 #include <cstring>
 
-#include "platform/effects.h"
+#include "pageview/effects.h"
 
 namespace {
 

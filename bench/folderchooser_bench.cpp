@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "dialogs/folderchooser.h"
-#include "platform/filelist.h"
-#include "platform/folderreader.h"
+#include "files/filelist.h"
+#include "files/folderreader.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 
 #include "corpus/codecs.h"
-#include "platform/pictureloader.h"
+#include "picture/pictureloader.h"
 #include "slide/slideimage.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <QTemporaryDir>
 
-#include "platform/filenames.h"
-#include "platform/picturetree.h"
+#include "files/filenames.h"
+#include "files/picturetree.h"
 
 namespace {
 

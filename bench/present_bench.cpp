@@ -13,8 +13,8 @@
 #include "app/program.h"
 #include "app/startup.h"
 #include "photos.h"
-#include "platform/scriptedplatform.h"
 #include "slide/slide.h"
+#include "support/scriptedplatform.h"
 
 namespace {
 

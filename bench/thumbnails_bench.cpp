@@ -10,14 +10,14 @@
 
 #include "app/program.h"
 #include "app/startup.h"
+#include "index/indexpages.h"
+#include "index/thumbnailindex.h"
+#include "index/thumbnailindexwindow.h"
+#include "index/thumbnailslot.h"
 #include "photos.h"
-#include "platform/pictureloader.h"
-#include "platform/scriptedplatform.h"
-#include "thumbnails/indexpages.h"
-#include "thumbnails/thumbnailindex.h"
-#include "thumbnails/thumbnailindexwindow.h"
+#include "picture/pictureloader.h"
+#include "support/scriptedplatform.h"
 #include "thumbnails/thumbnailpicture.h"
-#include "thumbnails/thumbnailslot.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/filenames.h"
-#include "platform/pagetext.h"
+#include "files/filenames.h"
+#include "pageview/pagetext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString text = decodedFileName(QByteArrayView(data, qsizetype(size)));

@@ -7,14 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/pictureloader.h"
+#include "picture/pictureloader.h"
 
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
 #include <jerror.h>
 // clang-format on
-#include "platform/jpeglimits.h"
+#include "codecs/jpeglimits.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "app/screensavermode.h"
 #include "app/startup.h"
 #include "core/layout.h"
-#include "platform/artwork.h"
-#include "platform/designstyle.h"
-#include "platform/filesystem.h"
-#include "platform/qtplatform.h"
-#include "platform/screenprofile.h"
+#include "desktop/qtplatform.h"
+#include "desktop/screenprofile.h"
+#include "files/filesystem.h"
+#include "look/artwork.h"
+#include "look/designstyle.h"
 #include "settings/exithandler.h"
 
 namespace {

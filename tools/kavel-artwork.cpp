@@ -11,7 +11,7 @@
 #include "kavel-artwork/drawing.h"
 #include "kavel-artwork/icon.h"
 #include "kavel-artwork/sheet.h"
-#include "platform/artwork.h"
+#include "look/artwork.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "core/twips.h"
-#include "platform/bmpwriter.h"
 #include "slide/composition.h"
 #include "slide/slideimage.h"
+#include "writers/bmpwriter.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "platform/effects.h"
-#include "platform/pictureloader.h"
+#include "pageview/effects.h"
+#include "picture/pictureloader.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "platform/effects.h"
-#include "platform/pageview.h"
-#include "platform/pictureloader.h"
+#include "pageview/effects.h"
+#include "pageview/pageview.h"
+#include "picture/pictureloader.h"
 #include "slide/pagetemplates.h"
 
 namespace {

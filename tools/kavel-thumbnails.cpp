@@ -6,7 +6,7 @@
 #include <QThread>
 #include <cstdio>
 
-#include "platform/filelist.h"
+#include "files/filelist.h"
 #include "thumbnails/thumbnailbatch.h"
 #include "thumbnails/thumbnailcache.h"
 

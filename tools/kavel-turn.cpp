@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "platform/filenames.h"
+#include "files/filenames.h"
 #include "rotation/pictureturn.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "app/usage.h"
 #include "core/layout.h"
-#include "platform/filenames.h"
-#include "platform/filesystem.h"
-#include "platform/foreignwindow.h"
+#include "desktop/foreignwindow.h"
+#include "files/filenames.h"
+#include "files/filesystem.h"
 
 namespace {
 

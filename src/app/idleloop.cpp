@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/program.h"
-#include "thumbnails/thumbnailbuilder.h"
+#include "index/thumbnailbuilder.h"
 
 // Never a busy loop: with nothing to make, the next round waits for an event (the mouse
 // poller's timer brings one ten times a second); while a picture is decoded on its worker,

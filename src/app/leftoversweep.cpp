@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "core/paths.h"
-#include "platform/folders.h"
-#include "platform/leftovers.h"
+#include "files/folders.h"
+#include "files/leftovers.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "core/mainview.h"
+#include "pageview/pageview.h"
 #include "panels/flappanel.h"
 #include "panels/helpform.h"
 #include "panels/optionsform.h"
-#include "platform/pageview.h"
 #include "slide/captionstrip.h"
 #include "slide/infobar.h"
 #include "slide/loupeview.h"

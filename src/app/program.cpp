@@ -6,17 +6,20 @@
 #include "app/panelcontrols.h"
 #include "app/startup.h"
 #include "core/colourvalue.h"
+#include "desktop/platform.h"
 #include "dialogs/folderchoice.h"
 #include "dialogs/folderchooser.h"
 #include "dialogs/reminder.h"
 #include "dialogs/reminderdialog.h"
+#include "index/thumbnailbuilder.h"
+#include "index/thumbnailindex.h"
+#include "index/thumbnailindexwindow.h"
 #include "input/edges.h"
 #include "input/focusform.h"
 #include "input/keys.h"
 #include "panels/helpactions.h"
 #include "panels/optionchoices.h"
 #include "panels/panellayout.h"
-#include "platform/platform.h"
 #include "rotation/picturerotation.h"
 #include "rotation/rotatestrip.h"
 #include "settings/exithandler.h"
@@ -24,10 +27,7 @@
 #include "settings/settingsstore.h"
 #include "slide/poller.h"
 #include "slide/slide.h"
-#include "thumbnails/thumbnailbuilder.h"
 #include "thumbnails/thumbnailcache.h"
-#include "thumbnails/thumbnailindex.h"
-#include "thumbnails/thumbnailindexwindow.h"
 #include "transitions/timinglists.h"
 #include "transitions/transitionchecks.h"
 
@@ -75,7 +75,6 @@ void Program::buildParts() {
   settingsHooks.PointFolderChooser = [this](const QString& folder) {
     folderChoice->PointFolderInUse(folder);
   };
-  settingsHooks.ComputeSlideInterval = [this] { poller->ComputeSlideInterval(); };
   files = std::make_unique<SettingsFiles>(state, paths, *panelControls, settingsHooks);
 
   exit = std::make_unique<ExitHandler>(state, platform, paths, [this] { UnloadAllWindows(); });

@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/effects.h"
-#include "platform/pagetext.h"
+#include "pageview/effects.h"
+#include "pageview/pagetext.h"
 #include "slide/slideimage.h"
 
 class SaverScreen {

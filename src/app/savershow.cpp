@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/saverlayout.h"
+#include "base/log.h"
 #include "core/colourvalue.h"
 #include "core/paths.h"
-#include "platform/foreignwindow.h"
-#include "platform/log.h"
+#include "desktop/foreignwindow.h"
 
 namespace {
 

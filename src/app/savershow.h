@@ -29,7 +29,6 @@ class SaverShow : public QObject {
 
   // Shows the first pictures and starts the clock.
   void start();
-  int screenCount() const { return int(screens_.size()); }
 
  signals:
   // The window is gone: there is nothing left to draw into.

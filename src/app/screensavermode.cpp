@@ -6,12 +6,12 @@
 #include "app/savershow.h"
 #include "core/layout.h"
 #include "core/paths.h"
-#include "platform/filelist.h"
-#include "platform/filesystem.h"
-#include "platform/foreignwindow.h"
-#include "platform/processend.h"
-#include "platform/screenprofile.h"
-#include "platform/stopsignals.h"
+#include "desktop/foreignwindow.h"
+#include "desktop/processend.h"
+#include "desktop/screenprofile.h"
+#include "desktop/stopsignals.h"
+#include "files/filelist.h"
+#include "files/filesystem.h"
 #include "settings/showsettings.h"
 
 int RunScreensaverMode(int& argc, char** argv, const SaverTarget& target, const Paths& paths,

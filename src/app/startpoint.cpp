@@ -1,7 +1,7 @@
 #include "app/startpoint.h"
 
-#include "platform/filesystem.h"
-#include "platform/folders.h"
+#include "files/filesystem.h"
+#include "files/folders.h"
 
 StartPoint chooseStartPoint(const QString& settingsFolder, const OpenRequest& request,
                             const std::function<QStringList(const QString&)>& listPictures) {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/pagetext.h"
+#include "pageview/pagetext.h"
 
 enum class Flap { Help, Transitions, Options };
 

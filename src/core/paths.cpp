@@ -4,8 +4,8 @@
 
 #include "core/layout.h"
 #include "core/twips.h"
-#include "platform/filenames.h"
-#include "platform/filesystem.h"
+#include "files/filenames.h"
+#include "files/filesystem.h"
 
 Paths::Paths(QString dataHome, QString pictures)
     : dataHome_(std::move(dataHome)), pictures_(std::move(pictures)) {}

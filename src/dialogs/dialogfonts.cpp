@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "platform/designscale.h"
+#include "look/designscale.h"
 
 namespace {
 constexpr qreal kSmallestPointSize = 6.0;

@@ -60,9 +60,13 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
 }
 
 void DialogWindow::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) onScreen_.emplace();
-  if (QWidget* owner = ownerWindow()) owner->installEventFilter(this);
-  move(placeCentred(size(), ownerArea()));
+  // Placed when the program shows it; one the window system brings back (after it was
+  // minimised) stays where it was.
+  if (!event->spontaneous()) {
+    onScreen_.emplace();
+    if (QWidget* owner = ownerWindow()) owner->installEventFilter(this);
+    move(placeCentred(size(), ownerArea()));
+  }
   QWidget::showEvent(event);
 }
 
@@ -70,7 +74,7 @@ void DialogWindow::showEvent(QShowEvent* event) {
 // that keeps a panel for itself), else over the screen.
 QRect DialogWindow::ownerArea() const {
   const QWidget* owner = ownerWindow();
-  if (owner && owner->isVisible()) return owner->frameGeometry();
+  if (owner && owner->isVisible() && !owner->isMinimized()) return owner->frameGeometry();
   const QScreen* screen = this->screen();
   return screen ? screen->geometry() : QRect();
 }

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "platform/dialogcount.h"
+#include "desktop/dialogcount.h"
 
 class DialogWindow : public QWidget {
   Q_OBJECT

@@ -6,14 +6,14 @@
 #include "core/paths.h"
 #include "core/state.h"
 #include "core/virtualkeys.h"
+#include "desktop/platform.h"
 #include "dialogs/folderchooser.h"
-#include "platform/filelist.h"
-#include "platform/filesystem.h"
-#include "platform/folders.h"
-#include "platform/platform.h"
-#include "platform/thumbnailmark.h"
+#include "files/filelist.h"
+#include "files/filesystem.h"
+#include "files/folders.h"
 #include "settings/settingsfiles.h"
 #include "slide/slide.h"
+#include "thumbnails/thumbnailmark.h"
 
 namespace {
 const QString kAllFiles = QStringLiteral("*.*");

@@ -10,11 +10,11 @@
 #include "core/twips.h"
 #include "core/virtualkeys.h"
 #include "dialogs/dialogfonts.h"
-#include "platform/artwork.h"
-#include "platform/designscale.h"
-#include "platform/filenames.h"
-#include "platform/folders.h"
-#include "platform/pictureloader.h"
+#include "files/filenames.h"
+#include "files/folders.h"
+#include "look/artwork.h"
+#include "look/designscale.h"
+#include "picture/pictureloader.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 
 #include "dialogs/dialogwindow.h"
 #include "dialogs/drivelist.h"
-#include "platform/folderreader.h"
-#include "platform/picturereader.h"
-#include "platform/volumes.h"
+#include "files/folderreader.h"
+#include "files/volumes.h"
+#include "picture/picturereader.h"
 
 class FolderChooser : public DialogWindow {
   Q_OBJECT

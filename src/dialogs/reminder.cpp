@@ -1,10 +1,10 @@
 #include "dialogs/reminder.h"
 
+#include "base/log.h"
 #include "core/mainview.h"
 #include "core/paths.h"
 #include "core/state.h"
 #include "dialogs/reminderdialog.h"
-#include "platform/log.h"
 #include "settings/settingsio.h"
 
 Reminder::Reminder(State& state, const Paths& paths, MainView& view, ReminderDialog& dialog,

@@ -3,7 +3,7 @@
 #include "core/layout.h"
 #include "core/twips.h"
 #include "dialogs/dialogfonts.h"
-#include "platform/artwork.h"
+#include "look/artwork.h"
 
 namespace {
 

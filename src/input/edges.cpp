@@ -1,8 +1,8 @@
 #include "input/edges.h"
 
 #include "core/twips.h"
+#include "desktop/platform.h"
 #include "input/keys.h"
-#include "platform/platform.h"
 
 EdgeTracker::EdgeTracker(State& state, Platform& platform, MainView& view, KeyInput& keys,
                          EdgeHooks hooks)

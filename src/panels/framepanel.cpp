@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
+#include "look/designscale.h"
 #include "panels/flappanel.h"
-#include "platform/designscale.h"
 
 namespace {
 

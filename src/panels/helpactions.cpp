@@ -1,8 +1,8 @@
 #include "panels/helpactions.h"
 
 #include "core/colourvalue.h"
+#include "desktop/platform.h"
 #include "panels/helpform.h"
-#include "platform/platform.h"
 #include "settings/settingsfiles.h"
 #include "slide/slide.h"
 
@@ -55,13 +55,8 @@ void HelpActions::AskForColour(int& colour) {
 }
 
 void HelpActions::ShowCurrentPictureAgain() {
-  State& s = state_;
-  s.PictureIndex += 1;
-  s.StepDirection = Direction::Left;
-  s.HelpPanelOpen = false;
-  s.ColourDialogOpen = false;
-  slide_.StepPicture();
-  s.HelpPanelOpen = true;
+  state_.ColourDialogOpen = false;
+  slide_.ShowPictureAgain(state_.HelpPanelOpen);
 }
 
 void HelpActions::UnselectColourButtons() {

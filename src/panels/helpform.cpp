@@ -1,8 +1,8 @@
 #include "panels/helpform.h"
 
 #include "core/twipsgeometry.h"
-#include "platform/artwork.h"
-#include "platform/designfonts.h"
+#include "look/artwork.h"
+#include "look/designfonts.h"
 
 namespace {
 

@@ -76,15 +76,8 @@ void OptionChoices::ChooseStretching(bool stretch) {
   ShowCurrentPictureAgain();
 }
 
-// A picture is presented only while no panel is open, and a step always moves the index
-// first: step back from one further on, with the panel's flag down for that moment.
 void OptionChoices::ShowCurrentPictureAgain() {
-  State& s = state_;
-  s.PictureIndex += 1;
-  s.StepDirection = Direction::Left;
-  s.OptionsPanelOpen = false;
-  slide_.StepPicture();
-  s.OptionsPanelOpen = true;
+  slide_.ShowPictureAgain(state_.OptionsPanelOpen);
 }
 
 void OptionChoices::OptionTicked(OptionTick box, bool ticked) {

@@ -1,7 +1,7 @@
 #include "panels/optionsform.h"
 
 #include "core/twipsgeometry.h"
-#include "platform/designfonts.h"
+#include "look/designfonts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QByteArrayView>
 
-#include "platform/picturekind.h"
+#include "codecs/picturekind.h"
 
 enum class TurnWay {
   Lossless,   // a JPEG: its blocks are moved, or re-encoded at the quality chosen

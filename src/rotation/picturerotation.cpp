@@ -6,11 +6,11 @@
 #include <system_error>
 #include <thread>
 
+#include "base/log.h"
 #include "core/paths.h"
 #include "core/state.h"
-#include "platform/filenames.h"
-#include "platform/log.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
+#include "files/filenames.h"
 #include "rotation/rotatestrip.h"
 #include "slide/slide.h"
 
@@ -101,7 +101,6 @@ PictureRotation::PictureRotation(State& state, Platform& platform, Slide& slide,
 void PictureRotation::RotateThumbnailPicture(int slot) {
   State& s = state_;
   const BusyFlag rebuilding(s.RebuildThumbnails);  // keeps the idle builder out of the cache
-  RotateSlot = slot;
   const QString name = index_.pictureNameOfSlot ? index_.pictureNameOfSlot(slot) : QString();
   if (name.isEmpty()) return;
   // The name as it is: letter case makes another file here.

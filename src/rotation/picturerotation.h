@@ -35,7 +35,6 @@ class PictureRotation {
   // input waits until it is done.
   bool SaveRotatedAsJpeg();
 
-  int RotateSlot = 0;
   QString RotatePath;  // the picture's path; for a BMP or GIF, once written, the JPEG's
   double RotateAngle = 0;
 

@@ -1,28 +1,26 @@
 #include "rotation/pictureturn.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QColorSpace>
 #include <QImageReader>
 #include <QImageWriter>
 #include <memory>
 
-#include "platform/bmplayout.h"
-#include "platform/containerexif.h"
-#include "platform/filenames.h"
-#include "platform/imagebytes.h"
-#include "platform/jpegencode.h"
-#include "platform/jpegturn.h"
-#include "platform/log.h"
-#include "platform/orientation.h"
-#include "platform/pictureloader.h"
-#include "platform/pngchunks.h"
-#include "platform/regularfile.h"
-#include "platform/tiffstrips.h"
-#include "platform/wholefile.h"
+#include "base/log.h"
+#include "codecs/bmplayout.h"
+#include "codecs/containerexif.h"
+#include "codecs/imagebytes.h"
+#include "codecs/orientation.h"
+#include "codecs/pngchunks.h"
+#include "codecs/tiffstrips.h"
+#include "files/filenames.h"
+#include "files/filesystem.h"
+#include "files/regularfile.h"
+#include "files/wholefile.h"
+#include "picture/pictureloader.h"
 #include "rotation/quarterturn.h"
 #include "rotation/rotatednames.h"
+#include "writers/jpegencode.h"
+#include "writers/jpegturn.h"
 
 namespace {
 
@@ -251,13 +249,6 @@ bool isAnimatedGif(const QString& path) {
 }
 
 }  // namespace
-
-bool userMayWrite(const QString& path) {
-  const QByteArray name = encodedPath(path);
-  struct stat info {};
-  if (::stat(name.constData(), &info) != 0) return false;
-  return ::access(name.constData(), W_OK) == 0 && (info.st_mode & 0222) != 0;
-}
 
 TurnResult turnPicture(const TurnRequest& request, qint64 budget) {
   TurnResult result;

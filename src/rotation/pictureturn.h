@@ -46,7 +46,3 @@ struct TurnResult {
 inline constexpr qint64 kTurnBudget = 320LL * 1024 * 1024;
 
 TurnResult turnPicture(const TurnRequest& request, qint64 budget = kTurnBudget);
-
-// Whether the user may write the file: root passes over permission bits, but a file that no
-// one may write is read-only for it too.
-bool userMayWrite(const QString& path);

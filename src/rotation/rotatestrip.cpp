@@ -10,8 +10,8 @@
 #include "core/colourvalue.h"
 #include "core/layout.h"
 #include "core/twips.h"
-#include "platform/artwork.h"
-#include "platform/stylecolours.h"
+#include "look/artwork.h"
+#include "look/stylecolours.h"
 
 namespace {
 QRect pixelRect(const QRect& twips) {

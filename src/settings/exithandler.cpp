@@ -1,8 +1,8 @@
 #include "settings/exithandler.h"
 
+#include "base/log.h"
 #include "core/state.h"
-#include "platform/log.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
 #include "settings/probe.h"
 #include "settings/profile.h"
 #include "settings/settingsio.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/filenames.h"
+#include "files/filenames.h"
 
 QByteArray numberLine(int value) {
   return " " + QByteArray::number(value) + " \r\n";

@@ -1,8 +1,8 @@
 #include "settings/probe.h"
 
 #include "core/paths.h"
-#include "platform/filesystem.h"
-#include "platform/regularfile.h"
+#include "files/filesystem.h"
+#include "files/regularfile.h"
 
 namespace {
 constexpr int kProbeNames = 100;

@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "core/paths.h"
+#include "core/slideinterval.h"
 #include "core/state.h"
+#include "files/wholefile.h"
 #include "settings/linefmt.h"
 #include "settings/settingsio.h"
 #include "settings/settingsparse.h"
@@ -50,8 +52,8 @@ QString SettingsFiles::settingsFile(const QString& name) const {
 }
 
 void SettingsFiles::WriteTimingFile() {
-  writeWholeFile(settingsFile("timing.txt"),
-                 numberLine(state_.SlideSeconds) + numberLine(state_.TransitionSeconds));
+  writeWhole(settingsFile("timing.txt"),
+             numberLine(state_.SlideSeconds) + numberLine(state_.TransitionSeconds));
 }
 
 void SettingsFiles::ReadTimingFile() {
@@ -69,21 +71,14 @@ void SettingsFiles::ReadTimingFile() {
   controls_.selectTimingEntry(TimingList::ListTiming, timingListIndex(state_.SlideSeconds));
   controls_.selectTimingEntry(TimingList::ListTransitionTiming,
                               timingListIndex(state_.TransitionSeconds));
-  if (hooks_.ComputeSlideInterval) {
-    hooks_.ComputeSlideInterval();
-  } else {
-    // Saturates: a hand-edited file may hold seconds whose milliseconds exceed an int.
-    const long long ms = 1000LL * state_.SlideSeconds;
-    state_.SlideIntervalMs =
-        static_cast<int>(std::min<long long>(ms, std::numeric_limits<int>::max()));
-  }
+  state_.SlideIntervalMs = slideIntervalMs(state_.SlideSeconds);
 }
 
 void SettingsFiles::WriteTransitionsFile() {
   QByteArray bytes;
   for (int k = 0; k < layout::kTransitionCount; ++k)
     bytes += numberLine(controls_.transitionTicked(k) ? 1 : 0);
-  writeWholeFile(settingsFile("transitions.txt"), bytes);
+  writeWhole(settingsFile("transitions.txt"), bytes);
 }
 
 // Each box takes its tick from the file while TransitionsLoading keeps its click handling out;
@@ -113,7 +108,7 @@ void SettingsFiles::ReadTransitionsFile() {
 
 void SettingsFiles::WriteTransOptionsFile() {
   if (state_.Loading) return;
-  writeWholeFile(settingsFile("transoptions.txt"), optionWords(controls_, kTransOptionButtons));
+  writeWhole(settingsFile("transoptions.txt"), optionWords(controls_, kTransOptionButtons));
 }
 
 void SettingsFiles::ReadTransOptionsFile() {
@@ -125,7 +120,7 @@ void SettingsFiles::ReadTransOptionsFile() {
 }
 
 void SettingsFiles::WriteExitOptionsFile() {
-  writeWholeFile(settingsFile("exitoptions.txt"), optionWords(controls_, kExitOptionButtons));
+  writeWhole(settingsFile("exitoptions.txt"), optionWords(controls_, kExitOptionButtons));
 }
 
 void SettingsFiles::ReadExitOptionsFile() {

@@ -15,10 +15,6 @@ class Paths;
 struct State;
 
 struct SettingsHooks {
-  // Recomputes SlideIntervalMs after SlideSeconds was read. Unset: 1000 x SlideSeconds.
-  std::function<void()> ComputeSlideInterval;
-  // The surround colour read from its file (background of the slide composer's canvas).
-  std::function<void(int colour)> SurroundColourApplied;
   // The border colour read from its file (backgrounds of the main window and caption strip).
   std::function<void(int colour)> BorderColourApplied;
   // The hidden-path flag was found: the caption strip is to be cleared.

@@ -1,6 +1,7 @@
 // Stretching, the path caption and the two colours.
 #include "core/paths.h"
 #include "core/state.h"
+#include "files/wholefile.h"
 #include "settings/linefmt.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsio.h"
@@ -48,19 +49,18 @@ void SettingsFiles::SetShowInfoFile(bool present) {
 
 void SettingsFiles::WriteSurroundColourFile() {
   const int colour = state_.SurroundColour < 0 ? kWhite : state_.SurroundColour;
-  writeWholeFile(settingsFile("surroundcolour.txt"), numberLine(colour));
+  writeWhole(settingsFile("surroundcolour.txt"), numberLine(colour));
 }
 
 void SettingsFiles::ReadSurroundColourFile() {
   const auto colour = readColour(settingsFile("surroundcolour.txt"));
   if (!colour) return;
-  state_.SurroundColour = *colour;
-  if (hooks_.SurroundColourApplied) hooks_.SurroundColourApplied(*colour);
+  state_.SurroundColour = *colour;  // the slide's composer reads it for each slide
 }
 
 void SettingsFiles::WriteBorderColourFile() {
   const int colour = state_.BorderColour < 0 ? kWhite : state_.BorderColour;
-  writeWholeFile(settingsFile("bordercolour.txt"), numberLine(colour));
+  writeWhole(settingsFile("bordercolour.txt"), numberLine(colour));
 }
 
 void SettingsFiles::ReadBorderColourFile() {

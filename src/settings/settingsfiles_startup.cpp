@@ -1,14 +1,15 @@
 // The start-up folder, the folder in use and the start-up steps that follow them.
+#include "base/log.h"
 #include "core/paths.h"
 #include "core/state.h"
-#include "platform/filelist.h"
-#include "platform/filenames.h"
-#include "platform/log.h"
-#include "platform/thumbnailmark.h"
+#include "files/filelist.h"
+#include "files/filenames.h"
+#include "files/wholefile.h"
 #include "settings/linefmt.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsio.h"
 #include "settings/settingsparse.h"
+#include "thumbnails/thumbnailmark.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QByteArray startupFolderBytes(const SettingsControls& controls, int clearThumbs)
 void SettingsFiles::WriteStartupFolderFile() {
   if (state_.Loading) return;
   state_.ClearThumbsOnStart = 1;
-  writeWholeFile(settingsFile("startupfolder.txt"), startupFolderBytes(controls_, 1));
+  writeWhole(settingsFile("startupfolder.txt"), startupFolderBytes(controls_, 1));
 }
 
 void SettingsFiles::ReadStartupFolderFile() {
@@ -49,7 +50,7 @@ void SettingsFiles::ApplyStartupFolderChoice() {
     state_.ClearThumbsOnStart = 0;
     if (!state_.ProgramFolder.isEmpty())
       deleteMarkedThumbnails(Paths::thumbnails(state_.ProgramFolder));
-    writeWholeFile(settingsFile("startupfolder.txt"), startupFolderBytes(controls_, 0));
+    writeWhole(settingsFile("startupfolder.txt"), startupFolderBytes(controls_, 0));
   }
   if (state_.StartFromLastFolder) {
     ReadFolderInUseFile();
@@ -64,7 +65,7 @@ void SettingsFiles::ReadFolderInUseFile() {
       state_.LastFolderUsed = *line;
   }
   if (state_.LastFolderUsed.isEmpty()) {
-    writeWholeFile(path, QByteArray());
+    writeWhole(path, QByteArray());
     return;
   }
   if (hooks_.PointFolderChooser) hooks_.PointFolderChooser(state_.LastFolderUsed);
@@ -72,6 +73,6 @@ void SettingsFiles::ReadFolderInUseFile() {
 
 // A folder that cannot be remembered is still used for this run.
 void SettingsFiles::WriteFolderInUseFile(const QString& folder) {
-  if (!writeWholeFile(paths_.dirInUse(), textLine(folder)))
+  if (!writeWhole(paths_.dirInUse(), textLine(folder)))
     qCWarning(lcKavel) << "cannot remember the folder in use in" << displayPath(paths_.dirInUse());
 }

@@ -1,17 +1,15 @@
 #include "settings/settingsio.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
 
+#include "base/log.h"
 #include "core/paths.h"
-#include "platform/filelist.h"
-#include "platform/filenames.h"
-#include "platform/log.h"
-#include "platform/ownfolders.h"
-#include "platform/regularfile.h"
-#include "platform/wholefile.h"
+#include "files/filelist.h"
+#include "files/filenames.h"
+#include "files/filesystem.h"
+#include "files/ownfolders.h"
+#include "files/regularfile.h"
+#include "files/wholefile.h"
 #include "settings/settingsnames.h"
 
 namespace {
@@ -19,10 +17,7 @@ namespace {
 // A link among the settings is not copied: what it leads to is no setting of ours, and a copy
 // would put another file's content where the program (and whoever reads its folders) reads.
 bool copyable(const QString& path) {
-  struct stat info {};
-  if (::lstat(encodedPath(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  const std::unique_ptr<QFile> file = openRegularFile(path);
-  return file && file->size() <= kSettingsReadLimit;
+  return readUnlinkedFile(path, kSettingsReadLimit, 0).has_value();
 }
 
 // The settings files listed in folder, in name order.
@@ -42,10 +37,6 @@ std::optional<QByteArray> readFilePrefix(const QString& path, qint64 limit) {
   return bytes;
 }
 
-bool writeWholeFile(const QString& path, const QByteArray& bytes) {
-  return writeWhole(path, bytes);
-}
-
 bool copySettingsFile(const QString& source, const QString& target) {
   if (source.isEmpty() || target.isEmpty()) return false;
   return copyWhole(source, target, kSettingsReadLimit);
@@ -60,7 +51,10 @@ bool createFlagFile(const QString& path) {
 }
 
 bool removeFile(const QString& path) {
-  return removeOwnFile(path);
+  if (removeOwnFile(path)) return true;
+  // No file there is what was wanted; one left behind is said.
+  if (nameTaken(path)) qCWarning(lcKavel) << "cannot remove" << displayPath(path);
+  return false;
 }
 
 void setFlagFile(const QString& path, bool present) {

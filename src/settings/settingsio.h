@@ -15,9 +15,6 @@ inline constexpr qint64 kSettingsReadLimit = 64 * 1024;
 // The first bytes of a regular file, up to limit; nothing when it cannot be opened.
 std::optional<QByteArray> readFilePrefix(const QString& path, qint64 limit = kSettingsReadLimit);
 
-// Replaces the file with bytes, whole or not at all.
-bool writeWholeFile(const QString& path, const QByteArray& bytes);
-
 // Copies a settings file over target (replacing it), whole or not at all; a source that is
 // not a regular file of at most kSettingsReadLimit bytes is not copied.
 bool copySettingsFile(const QString& source, const QString& target);

@@ -1,6 +1,6 @@
 #include "settings/settingsparse.h"
 
-#include "platform/filenames.h"
+#include "files/filenames.h"
 #include "settings/linefmt.h"
 
 std::optional<TimingValues> parseTiming(const QStringList& values) {

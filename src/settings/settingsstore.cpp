@@ -1,11 +1,12 @@
 #include "settings/settingsstore.h"
 
+#include "base/log.h"
 #include "core/paths.h"
 #include "core/state.h"
-#include "platform/filesystem.h"
-#include "platform/folders.h"
-#include "platform/log.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
+#include "files/filesystem.h"
+#include "files/folders.h"
+#include "files/wholefile.h"
 #include "settings/factorydefaults.h"
 #include "settings/probe.h"
 #include "settings/profile.h"
@@ -47,7 +48,7 @@ void SettingsStore::BackUpSettings() {
   const QString mark = backupCompleteMark(folders.backup);
   removeFile(mark);
   if (mirrorListedFiles(folders.settings, folders.backup))
-    writeWholeFile(mark, QByteArray());
+    writeWhole(mark, QByteArray());
   else
     qCWarning(lcKavel) << "the settings backup is incomplete; it will not be restored";
 }
@@ -61,7 +62,7 @@ void SettingsStore::WriteFactoryDefaults() {
     removeFile(Paths::join(defaults, flag));
   removeFile(Paths::join(defaults, "showinfo.txt"));
   for (const auto& [name, bytes] : factoryDefaultFiles())
-    writeWholeFile(Paths::join(defaults, name), bytes);
+    writeWhole(Paths::join(defaults, name), bytes);
 }
 
 void SettingsStore::ApplyGlobalDefaults() {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/paths.h"
-#include "platform/filesystem.h"
-#include "platform/folders.h"
+#include "files/filesystem.h"
+#include "files/folders.h"
 #include "settings/factorydefaults.h"
 #include "settings/linefmt.h"
 #include "settings/settingsio.h"

@@ -1,6 +1,6 @@
 #include "slide/animationplayer.h"
 
-#include "platform/log.h"
+#include "base/log.h"
 
 namespace {
 // How often a frame due while the page-enter effect plays looks again.

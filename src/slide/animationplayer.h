@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "codecs/animation.h"
 #include "core/mainview.h"
-#include "platform/animation.h"
 #include "slide/slideimage.h"
 
 class AnimationPlayer : public QObject {

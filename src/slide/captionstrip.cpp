@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/designscale.h"
+#include "look/designscale.h"
 
 CaptionStrip::CaptionStrip(QWidget* parent) : QWidget(parent) {
   QFont font("MS Sans Serif");

@@ -1,12 +1,12 @@
 // The two composers: the picture scaled to fit the fitted canvas, or kept at its own size and
 // centred on the slide area; either way the result is the slide bitmap.
+#include "base/log.h"
 #include "core/colourvalue.h"
-#include "platform/bmpwriter.h"
-#include "platform/log.h"
-#include "platform/wholefile.h"
+#include "files/wholefile.h"
 #include "slide/interfacewait.h"
 #include "slide/slide.h"
 #include "slide/slideimage.h"
+#include "writers/bmpwriter.h"
 
 ScreenGeometry Slide::geometry() const {
   const State& s = state_;

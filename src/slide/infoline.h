@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "platform/exiffacts.h"
-#include "platform/pictureloader.h"
+#include "codecs/exiffacts.h"
+#include "picture/pictureloader.h"
 
 // "2007-08-06 14:03  ·  Q10  ·  1/250 s  f/5.6  ISO 100  ·  35 mm  ·  6000 × 4000  ·
 // 48.14181° N, 11.57556° E": the date taken (else the file's time), the camera, the

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/decodebudget.h"
+#include "codecs/decodebudget.h"
 
 namespace {
 

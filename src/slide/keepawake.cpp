@@ -1,6 +1,6 @@
 #include "slide/keepawake.h"
 
-#include "platform/platform.h"
+#include "desktop/platform.h"
 
 void KeepAwake::Follow(bool showRunning) {
   if (showRunning == running_) return;

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "core/mainview.h"
-#include "platform/picturereader.h"
+#include "picture/picturereader.h"
 #include "slide/slideimage.h"
 
 // Where the picture is drawn on the slide, in the slide's logical pixels, as look draws it.

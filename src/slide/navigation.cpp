@@ -1,6 +1,6 @@
 // Stepping through the folder with wrap-around, the transition decision, and the caption.
 #include "core/colourvalue.h"
-#include "platform/filenames.h"
+#include "files/filenames.h"
 #include "slide/captioncolour.h"
 #include "slide/infoline.h"
 #include "slide/slide.h"
@@ -35,6 +35,15 @@ int steppedIndex(int index, int count, Direction direction) {
   if (direction == Direction::Right) ++index;
   if (index > count - 1) index = 0;
   return index;
+}
+
+void Slide::ShowPictureAgain(bool& panelOpen) {
+  const bool wasOpen = panelOpen;
+  state_.PictureIndex += 1;
+  state_.StepDirection = Direction::Left;
+  panelOpen = false;
+  StepPicture();
+  panelOpen = wasOpen;
 }
 
 void Slide::StepPicture() {

@@ -1,9 +1,9 @@
 // Writing the slide page and the blank page, the random pick of a transition, and driving
 // the slide's page view.
+#include "base/log.h"
 #include "core/colourvalue.h"
-#include "platform/log.h"
-#include "platform/pagetext.h"
-#include "platform/wholefile.h"
+#include "files/wholefile.h"
+#include "pageview/pagetext.h"
 #include "slide/captioncolour.h"
 #include "slide/pagetemplates.h"
 #include "slide/refusalline.h"

@@ -1,7 +1,7 @@
 #include "slide/picturelisting.h"
 
-#include "platform/filelist.h"
-#include "platform/picturetree.h"
+#include "files/filelist.h"
+#include "files/picturetree.h"
 
 namespace {
 // A folder changed this close to its reading may have changed again within the same tick of

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/filestamp.h"
+#include "files/filestamp.h"
 
 class PictureListing {
  public:

@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 #include "core/layout.h"
+#include "core/slideinterval.h"
 #include "core/twips.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
 #include "slide/interfacewait.h"
 #include "slide/slide.h"
 
@@ -134,8 +135,7 @@ void MousePoller::HandleLeftButtonUp() {
 }
 
 void MousePoller::ComputeSlideInterval() {
-  const long long ms = 1000LL * state_.SlideSeconds;
-  state_.SlideIntervalMs = int(std::clamp<long long>(ms, INT_MIN, INT_MAX));
+  state_.SlideIntervalMs = slideIntervalMs(state_.SlideSeconds);
 }
 
 void MousePoller::TimerForTransitionsTick() {

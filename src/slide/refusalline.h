@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "platform/pictureloader.h"
+#include "picture/pictureloader.h"
 
 // claimed: the size the picture's header claims (for one too large to show).
 QString refusalLine(const QString& name, PictureRefusal refusal, QSize claimed);

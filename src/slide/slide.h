@@ -10,7 +10,7 @@
 #include "core/mainview.h"
 #include "core/paths.h"
 #include "core/state.h"
-#include "platform/pictureloader.h"
+#include "picture/pictureloader.h"
 #include "slide/animationplayer.h"
 #include "slide/composition.h"
 #include "slide/loupe.h"
@@ -53,6 +53,10 @@ class Slide {
 
   // Navigation and the caption.
   void StepPicture();
+  // Shows the picture on show again, its look changed by the panel whose open flag is given:
+  // a picture is presented only while no panel is open, and a step always moves the index
+  // first, so this is a step back from one further on with that flag down for the moment.
+  void ShowPictureAgain(bool& panelOpen);
   void ShowCurrentPicture();
   void DrawPathCaption();
   void PickCaptionColour();

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "platform/pictureloader.h"
+#include "picture/pictureloader.h"
 #include "slide/composition.h"
 
 // Blank canvas of the given size in twips.

@@ -5,7 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "platform/decodecancel.h"
+#include "codecs/decodecancel.h"
 #include "slide/interfacewait.h"
 
 struct SlidePreparer::Job {

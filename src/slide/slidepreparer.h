@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/filestamp.h"
+#include "files/filestamp.h"
 #include "slide/slideimage.h"
 
 // What a slide was composed from. A preparation is used only for exactly the same key: the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/filelist.h"
+#include "files/filelist.h"
 
 namespace {
 QSet<QString> lowerCaseSet(const QStringList& names) {

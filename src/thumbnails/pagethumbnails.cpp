@@ -4,7 +4,7 @@
 #include <QMetaObject>
 #include <QThread>
 
-#include "platform/decodecancel.h"
+#include "codecs/decodecancel.h"
 #include "thumbnails/thumbnaildecoder.h"
 
 PageThumbnailMaker::PageThumbnailMaker() {

@@ -1,6 +1,6 @@
 #include "thumbnails/thumbnailbatch.h"
 
-#include "platform/filelist.h"
+#include "files/filelist.h"
 #include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailpicture.h"
 

@@ -1,16 +1,16 @@
 #include "thumbnails/thumbnailcache.h"
 
+#include "base/log.h"
 #include "core/paths.h"
-#include "platform/filelist.h"
-#include "platform/filenames.h"
-#include "platform/filestamp.h"
-#include "platform/filesystem.h"
-#include "platform/log.h"
-#include "platform/ownfolders.h"
-#include "platform/picturetree.h"
-#include "platform/thumbnailmark.h"
-#include "platform/wholefile.h"
+#include "files/filelist.h"
+#include "files/filenames.h"
+#include "files/filestamp.h"
+#include "files/filesystem.h"
+#include "files/ownfolders.h"
+#include "files/picturetree.h"
+#include "files/wholefile.h"
 #include "thumbnails/cachenames.h"
+#include "thumbnails/thumbnailmark.h"
 
 bool ThumbnailCache::open() {
   // A link in the cache's place leads to a folder not of ours: no thumbnail is kept there.

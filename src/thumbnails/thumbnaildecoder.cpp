@@ -5,7 +5,7 @@
 
 #include <QMetaObject>
 
-#include "platform/decodecancel.h"
+#include "codecs/decodecancel.h"
 
 namespace {
 // The decoding yields the processor to the interface thread whenever both want it, so that a

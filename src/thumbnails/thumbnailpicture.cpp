@@ -5,10 +5,10 @@
 #include <atomic>
 #include <thread>
 
+#include "codecs/decodecancel.h"
 #include "core/twips.h"
-#include "platform/decodecancel.h"
-#include "platform/filestamp.h"
-#include "platform/pictureloader.h"
+#include "files/filestamp.h"
+#include "picture/pictureloader.h"
 #include "thumbnails/thumbgeometry.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/colourvalue.h"
 #include "core/layout.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
 #include "settings/settingscontrols.h"
 #include "settings/settingsfiles.h"
 #include "slide/poller.h"

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/designfonts.h"
+#include "look/designfonts.h"
 
 QStringList timingWarningLines() {
   return {

@@ -2,12 +2,12 @@
 
 #include "core/layout.h"
 #include "core/twipsgeometry.h"
-#include "platform/bmpwriter.h"
-#include "platform/platform.h"
-#include "platform/wholefile.h"
+#include "desktop/platform.h"
+#include "files/wholefile.h"
 #include "settings/settingsfiles.h"
 #include "slide/pagetemplates.h"
 #include "transitions/transitionsform.h"
+#include "writers/bmpwriter.h"
 
 namespace {
 

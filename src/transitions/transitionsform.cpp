@@ -5,9 +5,9 @@
 
 #include "core/layout.h"
 #include "core/twipsgeometry.h"
-#include "platform/artwork.h"
-#include "platform/designfonts.h"
-#include "platform/designscale.h"
+#include "look/artwork.h"
+#include "look/designfonts.h"
+#include "look/designscale.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "platform/pageview.h"
+#include "pageview/pageview.h"
 #include "transitions/timingwarningbox.h"
 
 class TransitionsForm {

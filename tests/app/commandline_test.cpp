@@ -9,9 +9,9 @@
 
 #include "app/startpoint.h"
 #include "corpus/corpus.h"
-#include "platform/filelist.h"
-#include "platform/filenames.h"
-#include "platform/filesystem.h"
+#include "files/filelist.h"
+#include "files/filenames.h"
+#include "files/filesystem.h"
 #include "support/fixtures.h"
 
 TEST(CommandLine, AnswersRefusesOrOpens) {

@@ -4,14 +4,14 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "files/filestamp.h"
+#include "index/thumbnailindex.h"
 #include "panels/optionsform.h"
-#include "platform/filestamp.h"
-#include "platform/thumbnailmark.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "support/enumnames.h"
 #include "support/fixtures.h"
-#include "thumbnails/thumbnailindex.h"
+#include "thumbnails/thumbnailmark.h"
 
 using fixtures::ProgramFixture;
 

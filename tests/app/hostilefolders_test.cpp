@@ -8,6 +8,7 @@
 
 #include "app/startup.h"
 #include "corpus/corpus.h"
+#include "index/thumbnailindex.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
@@ -15,7 +16,6 @@
 #include "support/enumnames.h"
 #include "support/fixtures.h"
 #include "support/kavellines.h"
-#include "thumbnails/thumbnailindex.h"
 
 using fixtures::ProgramFixture;
 

@@ -7,7 +7,7 @@
 #include "dialogs/dialogfonts.h"
 #include "dialogs/reminderdialog.h"
 #include "input/focusform.h"
-#include "platform/designscale.h"
+#include "look/designscale.h"
 #include "support/fixtures.h"
 
 using fixtures::ProgramFixture;

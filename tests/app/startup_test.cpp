@@ -7,16 +7,16 @@
 
 #include "app/mainwindow.h"
 #include "core/colourvalue.h"
+#include "files/backgroundwrite.h"
+#include "files/wholefile.h"
+#include "index/thumbnailindex.h"
+#include "index/thumbnailindexwindow.h"
+#include "index/thumbnailslot.h"
 #include "input/focusform.h"
-#include "platform/backgroundwrite.h"
-#include "platform/designscale.h"
-#include "platform/wholefile.h"
+#include "look/designscale.h"
 #include "slide/pagetemplates.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
-#include "thumbnails/thumbnailindex.h"
-#include "thumbnails/thumbnailindexwindow.h"
-#include "thumbnails/thumbnailslot.h"
 
 using fixtures::ProgramFixture;
 using fixtures::savePicture;

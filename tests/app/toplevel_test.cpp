@@ -11,13 +11,13 @@
 #include "app/program.h"
 #include "app/startup.h"
 #include "core/virtualkeys.h"
+#include "desktop/qtplatform.h"
 #include "dialogs/folderchooser.h"
 #include "dialogs/reminderdialog.h"
+#include "index/thumbnailindexwindow.h"
 #include "input/focusform.h"
 #include "input/keys.h"
-#include "platform/qtplatform.h"
 #include "support/fixtures.h"
-#include "thumbnails/thumbnailindexwindow.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QThread>
 
 #include "core/virtualkeys.h"
+#include "desktop/desktopscreensaver.h"
 #include "input/inputfixture.h"
-#include "platform/desktopscreensaver.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "dialogs/dialogfonts.h"
 #include "dialogs/folderchooser.h"
-#include "platform/artwork.h"
-#include "platform/designscale.h"
+#include "look/artwork.h"
+#include "look/designscale.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "corpus/corpus.h"
 #include "dialogs/chooserfixture.h"
-#include "platform/filelist.h"
-#include "platform/filenames.h"
-#include "platform/folders.h"
-#include "platform/pictureloader.h"
-#include "platform/volumes.h"
+#include "files/filelist.h"
+#include "files/filenames.h"
+#include "files/folders.h"
+#include "files/volumes.h"
+#include "picture/pictureloader.h"
 
 namespace {
 

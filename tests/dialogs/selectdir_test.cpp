@@ -6,9 +6,9 @@
 
 #include "corpus/corpus.h"
 #include "dialogs/chooserfixture.h"
+#include "index/thumbnailindexwindow.h"
 #include "slide/pagetemplates.h"
 #include "support/fulldisk.h"
-#include "thumbnails/thumbnailindexwindow.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "corpus/corpus.h"
 #include "e2e/child.h"
 #include "e2e/desktop.h"
-#include "platform/filelist.h"
-#include "platform/filenames.h"
+#include "files/filelist.h"
+#include "files/filenames.h"
 #include "support/fixtures.h"
 
 namespace {

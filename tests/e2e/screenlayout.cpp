@@ -7,9 +7,9 @@
 #include "core/layout.h"
 #include "dialogs/folderchooser.h"
 #include "dialogs/reminderdialog.h"
+#include "index/thumbnailindexwindow.h"
 #include "panels/helpform.h"
 #include "support/fixtures.h"
-#include "thumbnails/thumbnailindexwindow.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "platform/designstyle.h"
+#include "look/designstyle.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,7 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
-#include "platform/designscale.h"
+#include "look/designscale.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
 

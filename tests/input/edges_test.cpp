@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/virtualkeys.h"
+#include "index/thumbnailindexwindow.h"
 #include "input/focusform.h"
 #include "inputfixture.h"
-#include "thumbnails/thumbnailindexwindow.h"
 
 namespace {
 

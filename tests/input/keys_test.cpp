@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 
 #include "core/virtualkeys.h"
+#include "index/thumbnailindexwindow.h"
 #include "input/focusform.h"
 #include "inputfixture.h"
 #include "support/enumnames.h"
-#include "thumbnails/thumbnailindexwindow.h"
 
 TEST(Keys, ArrowsStepUnlessTheOptionsPanelIsOpen) {
   InputFixture f;

@@ -6,10 +6,10 @@
 #include <QListWidget>
 #include <QMap>
 
+#include "look/designfonts.h"
+#include "look/designscale.h"
 #include "panels/optionsform.h"
 #include "panels/panellayout.h"
-#include "platform/designfonts.h"
-#include "platform/designscale.h"
 #include "support/panelfixture.h"
 
 namespace {

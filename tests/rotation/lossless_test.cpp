@@ -8,9 +8,9 @@
 
 #include <optional>
 
+#include "codecs/orientation.h"
 #include "corpus/corpus.h"
 #include "photofixture.h"
-#include "platform/orientation.h"
 #include "rotation/pictureturn.h"
 
 using namespace fixtures;

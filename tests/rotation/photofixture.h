@@ -8,10 +8,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "platform/jpegdecode.h"
-#include "platform/jpegencode.h"
-#include "platform/jpegmarkers.h"
+#include "codecs/jpegdecode.h"
 #include "rotationfixture.h"
+#include "writers/jpegencode.h"
+#include "writers/jpegmarkers.h"
 
 namespace fixtures {
 

@@ -9,14 +9,14 @@
 #include <QMouseEvent>
 
 #include "app/startup.h"
-#include "platform/jpegencode.h"
-#include "platform/pictureloader.h"
+#include "index/thumbnailindex.h"
+#include "index/thumbnailindexwindow.h"
+#include "index/thumbnailslot.h"
+#include "picture/pictureloader.h"
 #include "rotation/rotatestrip.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
-#include "thumbnails/thumbnailindex.h"
-#include "thumbnails/thumbnailindexwindow.h"
-#include "thumbnails/thumbnailslot.h"
+#include "writers/jpegencode.h"
 
 namespace fixtures {
 

@@ -14,13 +14,13 @@
 
 #include "corpus/codecs.h"
 #include "corpus/corpus.h"
+#include "files/filenames.h"
+#include "files/wholefile.h"
 #include "gif.h"
-#include "platform/filenames.h"
-#include "platform/jpegencode.h"
-#include "platform/wholefile.h"
 #include "rotation/picturerotation.h"
 #include "rotationfixture.h"
 #include "slide/slide.h"
+#include "writers/jpegencode.h"
 
 using fixtures::RotationFixture;
 using Message = ScriptedPlatform::Message;

@@ -6,9 +6,9 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/backgroundwrite.h"
-#include "platform/folderreader.h"
-#include "platform/qtplatform.h"
+#include "desktop/qtplatform.h"
+#include "files/backgroundwrite.h"
+#include "files/folderreader.h"
 #include "settings/probe.h"
 #include "settingsfixture.h"
 #include "support/enumnames.h"

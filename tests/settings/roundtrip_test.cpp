@@ -1,8 +1,8 @@
 // Whole runs over real folders: start, change settings, exit with a choice, start again.
-#include "platform/thumbnailmark.h"
 #include "settingsfixture.h"
 #include "startupsequence.h"
 #include "support/enumnames.h"
+#include "thumbnails/thumbnailmark.h"
 
 namespace {
 

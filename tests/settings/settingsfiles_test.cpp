@@ -1,5 +1,6 @@
 #include "settings/settingsfiles.h"
 
+#include "core/slideinterval.h"
 #include "settingsfixture.h"
 #include "support/controlstates.h"
 #include "support/enumnames.h"
@@ -124,18 +125,20 @@ TEST_F(SettingsFilesTest, TimingReaderTakesValuesOrFallsBackAndRewrites) {
   EXPECT_EQ(timingListEntries().last(), "1");
 }
 
-TEST_F(SettingsFilesTest, TimingReaderUsesTheIntervalHookAndNeverOverflows) {
+TEST_F(SettingsFilesTest, TimingReaderSetsTheIntervalAndNeverOverflows) {
   place("timing.txt", " 2147483647 \r\n 1 \r\n");
   files.ReadTimingFile();
   EXPECT_EQ(state.SlideSeconds, 2147483647);
   EXPECT_EQ(state.SlideIntervalMs, 2147483647);
-
-  int calls = 0;
-  files.hooks().ComputeSlideInterval = [&] { ++calls; };
-  state.SlideIntervalMs = 0;
+  place("timing.txt", " 7 \r\n 1 \r\n");
   files.ReadTimingFile();
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(state.SlideIntervalMs, 0);
+  EXPECT_EQ(state.SlideIntervalMs, 7000);
+
+  // The one computation the reader and the timing list share.
+  static_assert(slideIntervalMs(5) == 5000);
+  static_assert(slideIntervalMs(2147484) == INT_MAX);
+  static_assert(slideIntervalMs(-3) == -3000);
+  static_assert(slideIntervalMs(INT_MIN) == INT_MIN);
 }
 
 TEST_F(SettingsFilesTest, TransitionsReaderTicksBoxesAndFillsTheSelection) {
@@ -371,8 +374,7 @@ TEST_F(SettingsFilesTest, ColourReadersApplyOnlyValidColours) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<int> surround, border;
-    files.hooks().SurroundColourApplied = [&](int v) { surround.push_back(v); };
+    std::vector<int> border;
     files.hooks().BorderColourApplied = [&](int v) { border.push_back(v); };
     state.SurroundColour = state.BorderColour = -1;
     place("surroundcolour.txt", c.content);
@@ -382,7 +384,6 @@ TEST_F(SettingsFilesTest, ColourReadersApplyOnlyValidColours) {
     EXPECT_EQ(state.SurroundColour, c.colour);
     EXPECT_EQ(state.BorderColour, c.colour);
     const std::vector<int> applied = c.colour < 0 ? std::vector<int>{} : std::vector<int>{c.colour};
-    EXPECT_EQ(surround, applied);
     EXPECT_EQ(border, applied);
   }
 }

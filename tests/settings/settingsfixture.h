@@ -13,7 +13,7 @@
 
 #include "core/paths.h"
 #include "core/state.h"
-#include "platform/scriptedplatform.h"
+#include "support/scriptedplatform.h"
 
 // Readable failure messages for strings and lists.
 inline void PrintTo(const QString& s, std::ostream* os) {

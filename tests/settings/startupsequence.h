@@ -5,11 +5,11 @@
 #include "core/paths.h"
 #include "core/state.h"
 #include "dialogs/reminderdialog.h"
-#include "platform/scriptedplatform.h"
 #include "settings/exithandler.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
 #include "support/controlstates.h"
+#include "support/scriptedplatform.h"
 
 struct SettingsRun {
   SettingsRun(const Paths& paths, const QString& programFolder) : paths(paths) {

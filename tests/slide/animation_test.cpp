@@ -1,6 +1,6 @@
 // Moving pictures read frame by frame: each kind's frames with their own timing, looped, and
 // the pictures that are not played.
-#include "platform/animation.h"
+#include "codecs/animation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What the info line is made of: the facts of EXIF blocks as cameras write them, and of blocks
 // that are missing, cut short or lie.
-#include "platform/exiffacts.h"
+#include "codecs/exiffacts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "platform/pagetext.h"
+#include "pageview/pagetext.h"
 
 namespace {
 

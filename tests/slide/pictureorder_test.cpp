@@ -10,14 +10,14 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "index/thumbnailindex.h"
+#include "index/thumbnailindexwindow.h"
+#include "index/thumbnailslot.h"
 #include "panels/optionsform.h"
 #include "settings/settingsfiles.h"
 #include "slide/shuffleorder.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
-#include "thumbnails/thumbnailindex.h"
-#include "thumbnails/thumbnailindexwindow.h"
-#include "thumbnails/thumbnailslot.h"
 
 using fixtures::ProgramFixture;
 using fixtures::savePicture;

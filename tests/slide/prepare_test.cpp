@@ -12,10 +12,10 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "codecs/decodebudget.h"
+#include "codecs/decodecancel.h"
 #include "corpus/corpus.h"
-#include "platform/decodebudget.h"
-#include "platform/decodecancel.h"
-#include "platform/filelist.h"
+#include "files/filelist.h"
 #include "slide/pagetemplates.h"
 #include "slide/picturelisting.h"
 #include "slide/poller.h"

@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "app/program.h"
-#include "platform/backgroundwrite.h"
-#include "platform/scriptedplatform.h"
+#include "files/backgroundwrite.h"
+#include "support/scriptedplatform.h"
 
 namespace fixtures {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "platform/designstyle.h"
+#include "look/designstyle.h"
 
 // The HEVC encoder the tests make their HEIC files with keeps a few kilobytes of its own for
 // good; under LeakSanitizer that is not ours to answer for. (Read only in sanitized builds.)

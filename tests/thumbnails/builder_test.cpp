@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 
 #include "app/startup.h"
-#include "platform/dialogcount.h"
-#include "platform/thumbnailmark.h"
+#include "desktop/dialogcount.h"
+#include "index/thumbnailbuilder.h"
+#include "index/thumbnailindex.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
-#include "thumbnails/thumbnailbuilder.h"
 #include "thumbnails/thumbnailcache.h"
-#include "thumbnails/thumbnailindex.h"
+#include "thumbnails/thumbnailmark.h"
 
 using fixtures::ProgramFixture;
 using fixtures::savePicture;

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/filelist.h"
-#include "platform/filestamp.h"
-#include "platform/thumbnailmark.h"
+#include "files/filelist.h"
+#include "files/filestamp.h"
 #include "support/fixtures.h"
 #include "thumbnails/thumbnailcache.h"
+#include "thumbnails/thumbnailmark.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "thumbnails/indexpages.h"
+#include "index/indexpages.h"
 #include "thumbnails/thumbgeometry.h"
 
 namespace {

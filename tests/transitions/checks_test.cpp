@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "platform/artwork.h"
+#include "look/artwork.h"
 #include "support/panelfixture.h"
 #include "transitions/transitionchecks.h"
 

@@ -1,0 +1,7 @@
+#include "desktop/windowsystem.h"
+
+#include <QGuiApplication>
+
+bool waylandSession() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}

@@ -1,4 +1,0 @@
-#include "platform/log.h"
-
-// Critical and above only by default: debug, info and warning lines wait for a rule.
-Q_LOGGING_CATEGORY(lcKavel, "kavel", QtCriticalMsg)

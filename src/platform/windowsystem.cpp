@@ -1,7 +1,0 @@
-#include "platform/windowsystem.h"
-
-#include <QGuiApplication>
-
-bool waylandSession() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
