@@ -53,22 +53,24 @@ bool withinBudget(const QString& path, const PictureDecoder& decoder, const Code
 // checks. A decode may use up what the header read built (Qt's reader reads on from where it
 // stands): the header is read again from the same file before another.
 struct PictureFile::Opened {
-  std::unique_ptr<QFile> file;
+  QFile& file;
   const PictureDecoder* decoder = nullptr;
   CodecHeader header;
   QDateTime modified;
   bool decoded = false;
 };
 
-PictureFile::PictureFile(const QString& path) : path_(path) {
-  std::unique_ptr<QFile> file = openRegularFile(path, QIODevice::Unbuffered);
-  if (!file) return;
+PictureFile::PictureFile(const QString& path)
+    : path_(path), file_(openRegularFile(path, QIODevice::Unbuffered)) {
+  if (!file_) return;
+  QFile* file = file_.get();
   const QByteArray head = file->peek(kCodecSniffBytes);
+  kind_ = pictureKindOf(head);
   const PictureDecoder& decoder = pictureDecoderFor(head);
   std::optional<CodecHeader> header = decoder.readHeader(*file);
   if (!header) {
     qCWarning(lcKavel) << "cannot read" << decoder.name << "picture header" << displayPath(path);
-    if (pictureKindOf(head) == PictureKind::Unknown) refusal_ = PictureRefusal::UnknownKind;
+    if (kind_ == PictureKind::Unknown) refusal_ = PictureRefusal::UnknownKind;
     return;
   }
   claimed_ = header->size;
@@ -81,8 +83,7 @@ PictureFile::PictureFile(const QString& path) : path_(path) {
   refusal_ = PictureRefusal::None;
   // The open file is asked (fstat), not its name: the time is the picture's read here.
   const QDateTime modified = file->fileTime(QFileDevice::FileModificationTime);
-  opened_ =
-      std::make_unique<Opened>(Opened{std::move(file), &decoder, std::move(*header), modified});
+  opened_ = std::make_unique<Opened>(Opened{*file, &decoder, std::move(*header), modified});
 }
 
 PictureFile::~PictureFile() = default;
@@ -91,6 +92,11 @@ PictureFile& PictureFile::operator=(PictureFile&&) noexcept = default;
 
 const QString& PictureFile::path() const {
   return path_;
+}
+
+QFile* PictureFile::device() {
+  if (opened_) opened_->decoded = true;  // whatever it is read for moves its position
+  return file_.get();
 }
 
 PictureInfo PictureFile::info() const {
@@ -106,7 +112,7 @@ QImage PictureFile::load(QSize target, DecodeThreads threads, PictureColours col
 QImage PictureFile::loadPreview(QSize target, DecodeThreads threads, PictureColours colours) {
   if (opened_ && opened_->decoder->decodePreview && reduces(opened_->header.size, target)) {
     Opened& o = *opened_;
-    QImage preview = o.decoder->decodePreview(*o.file, o.header, target);
+    QImage preview = o.decoder->decodePreview(o.file, o.header, target);
     if (!preview.isNull()) {
       if (preview.size() != target)
         preview = preview.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -127,7 +133,7 @@ QImage PictureFile::decode(QSize target, bool twoThreads, bool forWork, PictureC
   if (!opened_) return {};
   Opened& o = *opened_;
   if (o.decoded) {
-    std::optional<CodecHeader> again = o.decoder->readHeader(*o.file);
+    std::optional<CodecHeader> again = o.decoder->readHeader(o.file);
     if (!again || again->size != o.header.size) {  // the file changed under us
       refusal_ = PictureRefusal::Damaged;
       return {};
@@ -146,7 +152,7 @@ QImage PictureFile::decode(QSize target, bool twoThreads, bool forWork, PictureC
   // The turn is held until the picture is reduced: the whole decode is still in memory then.
   const LargeDecodeTurn turn(decodeBytes(*o.decoder, o.header, request.atLeast));
   if (decodeCancelled()) return {};  // no longer wanted while it waited for its turn
-  QImage image = o.decoder->decode(*o.file, o.header, request);
+  QImage image = o.decoder->decode(o.file, o.header, request);
   if (image.isNull()) {
     qCWarning(lcKavel) << "cannot decode" << o.decoder->name << "picture" << displayPath(path_);
     if (!decodeCancelled()) refusal_ = PictureRefusal::Damaged;

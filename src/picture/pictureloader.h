@@ -12,7 +12,10 @@
 #include <memory>
 
 #include "codecs/colourstage.h"
+#include "codecs/picturekind.h"
 #include "codecs/picturesize.h"
+
+class QFile;
 
 // Why a picture cannot be shown, in words a user understands (refusal.h says them).
 enum class PictureRefusal {
@@ -52,6 +55,11 @@ class PictureFile {
   // Why the picture cannot be shown: from its header, or from the last decode that failed.
   PictureRefusal refusal() const { return refusal_; }
   QSize claimedSize() const { return claimed_; }
+  // The kind its first bytes say, whether or not it can be read.
+  PictureKind kind() const { return kind_; }
+  // The open file itself, for work that reads it its own way (the turn's checks and its JPEG
+  // reader); null when no regular file could be opened. The next decode reads the header again.
+  QFile* device();
 
   // Decodes the picture upright. With a valid target smaller than the picture, the result is
   // exactly target (smoothly resampled, decoded at reduced scale where the format allows it).
@@ -73,7 +81,9 @@ class PictureFile {
   QImage decode(QSize target, bool twoThreads, bool forWork, PictureColours colours);
 
   QString path_;
+  std::unique_ptr<QFile> file_;     // null when no regular file could be opened
   std::unique_ptr<Opened> opened_;  // null when the picture cannot be read
+  PictureKind kind_ = PictureKind::Unknown;
   PictureRefusal refusal_ = PictureRefusal::Damaged;
   QSize claimed_;  // the size the header claims, once it is read
 };

@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "codecs/bmplayout.h"
+#include "codecs/bufferedview.h"
 #include "codecs/containerexif.h"
 #include "codecs/imagebytes.h"
 #include "codecs/orientation.h"
@@ -14,7 +15,6 @@
 #include "codecs/tiffstrips.h"
 #include "files/filenames.h"
 #include "files/filesystem.h"
-#include "files/regularfile.h"
 #include "files/wholefile.h"
 #include "picture/pictureloader.h"
 #include "rotation/quarterturn.h"
@@ -55,17 +55,18 @@ PixelTransform turnOf(const TurnRequest& request) {
 }
 
 // A JPEG re-encoded at the quality given, its segments carried over.
-TurnResult reencodeJpeg(const TurnRequest& request, int quality, qint64 budget, TurnResult result) {
+TurnResult reencodeJpeg(const TurnRequest& request, PictureFile& picture, int quality,
+                        qint64 budget, TurnResult result) {
   result.quality = quality;
   result.lossless = false;
   const JpegSettings settings{quality, request.progressive};
   // The writer's own buffer comes on top of the decoded picture, which it writes from.
-  const qint64 writing = jpegWriterBufferBytes(probePicture(request.path).size, settings);
+  const qint64 writing = jpegWriterBufferBytes(picture.info().size, settings);
   if (writing >= budget) {
     result.outcome = TurnOutcome::TooLarge;
     return result;
   }
-  const DecodedJpeg decoded = decodeJpegForTurn(request.path, budget - writing);
+  const DecodedJpeg decoded = decodeJpegForTurn(*picture.device(), budget - writing);
   if (decoded.status != JpegTurnStatus::Ready) {
     result.outcome = outcomeOf(decoded.status);
     return result;
@@ -80,12 +81,13 @@ TurnResult reencodeJpeg(const TurnRequest& request, int quality, qint64 budget, 
   return result;
 }
 
-TurnResult turnJpeg(const TurnRequest& request, qint64 budget, TurnResult result) {
-  if (request.quality) return reencodeJpeg(request, *request.quality, budget, result);
+TurnResult turnJpeg(const TurnRequest& request, PictureFile& picture, qint64 budget,
+                    TurnResult result) {
+  if (request.quality) return reencodeJpeg(request, picture, *request.quality, budget, result);
   {
     LosslessJpegTurn turn;
     result.lossless = true;
-    const JpegTurnStatus status = turn.read(request.path, turnOf(request), budget);
+    const JpegTurnStatus status = turn.read(*picture.device(), turnOf(request), budget);
     if (status == JpegTurnStatus::Ready) {
       result.outcome = outcomeOf(writeWholeFile(
           request.path, [&](QIODevice& out) { return turn.write(out, request.progressive); },
@@ -100,7 +102,7 @@ TurnResult turnJpeg(const TurnRequest& request, qint64 budget, TurnResult result
   // Moving the blocks would put the partial ones at the edge inside the picture: the
   // picture is re-encoded whole, as at the untouched quality, and loses no pixel.
   qCInfo(lcKavel) << "not whole blocks, re-encoding" << displayPath(request.path);
-  return reencodeJpeg(request, kUntouchedQuality, budget, result);
+  return reencodeJpeg(request, picture, kUntouchedQuality, budget, result);
 }
 
 // Transparent parts of a picture lie on white, in place: no second copy of a large picture.
@@ -120,9 +122,9 @@ void flattenOnWhite(QImage& picture) {
 
 // A BMP or GIF becomes a JPEG: beside it under its JPEG name (which must be free), and the
 // picture goes only once its JPEG is in place; or in its place when the name stays.
-TurnResult turnIntoJpeg(const TurnRequest& request, qint64 budget, TurnResult result) {
+TurnResult turnIntoJpeg(const TurnRequest& request, PictureFile& file, qint64 budget,
+                        TurnResult result) {
   result.quality = request.quality.value_or(kUntouchedQuality);
-  PictureFile file(request.path);
   const PictureInfo info = file.info();
   if (!info.readable) {
     result.outcome = TurnOutcome::Damaged;
@@ -156,21 +158,18 @@ TurnResult turnIntoJpeg(const TurnRequest& request, qint64 budget, TurnResult re
 
 // A PNG or TIFF turned and written again in its own format: every pixel as it was, in its own
 // depth and with its transparency, and its text and colour profile with it.
-TurnResult turnInOwnFormat(const TurnRequest& request, PictureKind kind, qint64 budget,
-                           TurnResult result) {
-  const std::unique_ptr<QFile> file = openRegularFile(request.path);
-  if (!file) {
-    result.outcome = TurnOutcome::Unreadable;
-    return result;
-  }
+TurnResult turnInOwnFormat(const TurnRequest& request, QIODevice& device, PictureKind kind,
+                           qint64 budget, TurnResult result) {
+  BufferedView file(device);
   const QByteArray format = kind == PictureKind::Png ? "png" : "tiff";
-  if (!pngChunksWithinLimit(*file) || !tiffStripsWithinSize(*file)) {
+  if (!pngChunksWithinLimit(file) || !tiffStripsWithinSize(file)) {
     result.outcome = TurnOutcome::Damaged;
     return result;
   }
   // Qt's reader knows a TIFF's orientation tag but not a PNG's EXIF chunk.
-  const QImageIOHandler::Transformations exif = containerExifTransformation(*file);
-  QImageReader reader(file.get(), format);
+  const QImageIOHandler::Transformations exif = containerExifTransformation(file);
+  file.seek(0);
+  QImageReader reader(&file, format);
   reader.setAutoTransform(true);  // turned from the picture as shown; written with no tag
   if (reader.imageCount() > 1) {
     result.outcome = TurnOutcome::Animated;
@@ -222,7 +221,7 @@ TurnResult turnInOwnFormat(const TurnRequest& request, PictureKind kind, qint64 
 
 // Qt's readers of BMP, GIF and PNG fill in what a file cut short does not hold: such a file
 // is told from its own structure, before anything is written from it.
-bool cutShort(PictureKind kind, QFile& file) {
+bool cutShort(PictureKind kind, QIODevice& file) {
   const qint64 size = file.size();
   if (kind == PictureKind::Bmp) {
     if (!file.seek(0)) return true;
@@ -241,10 +240,9 @@ bool cutShort(PictureKind kind, QFile& file) {
   return false;
 }
 
-bool isAnimatedGif(const QString& path) {
-  const std::unique_ptr<QFile> file = openRegularFile(path);
-  if (!file) return false;
-  QImageReader reader(file.get(), "gif");
+bool isAnimatedGif(QIODevice& file) {
+  BufferedView view(file);
+  QImageReader reader(&view, "gif");
   return reader.imageCount() > 1;
 }
 
@@ -253,20 +251,16 @@ bool isAnimatedGif(const QString& path) {
 TurnResult turnPicture(const TurnRequest& request, qint64 budget) {
   TurnResult result;
   result.writtenPath = request.path;
-  QByteArray head;
-  bool complete = true;
-  {
-    const std::unique_ptr<QFile> file = openRegularFile(request.path);
-    if (!file) return result;
-    head = file->read(kPictureKindBytes);
-    result.kind = pictureKindOf(head);
-    if (result.kind == PictureKind::Png) {
-      file->seek(0);
-      head = file->read(1 << 20);  // an animation chunk comes early, before the image data
-    }
-    complete = !cutShort(result.kind, *file);
-  }
+  // One open file for everything the turn asks of the picture: its kind, the checks, the decode.
+  PictureFile picture(request.path);
+  QFile* const file = picture.device();
+  if (!file) return result;
+  result.kind = picture.kind();
   if (result.kind == PictureKind::Unknown) return result;
+  QByteArray head;
+  if (result.kind == PictureKind::Png && file->seek(0))
+    head = file->read(1 << 20);  // an animation chunk comes early, before the image data
+  const bool complete = !cutShort(result.kind, *file);
   if (!userMayWrite(request.path)) {
     result.outcome = TurnOutcome::ReadOnly;
     return result;
@@ -275,7 +269,7 @@ TurnResult turnPicture(const TurnRequest& request, qint64 budget) {
     result.outcome = TurnOutcome::NotTurnable;
     return result;
   }
-  if ((result.kind == PictureKind::Gif && isAnimatedGif(request.path)) ||
+  if ((result.kind == PictureKind::Gif && isAnimatedGif(*file)) ||
       (result.kind == PictureKind::Png && isAnimatedPng(head))) {
     result.outcome = TurnOutcome::Animated;
     return result;
@@ -286,11 +280,11 @@ TurnResult turnPicture(const TurnRequest& request, qint64 budget) {
   }
   switch (turnWayOf(result.kind)) {
     case TurnWay::Lossless:
-      return turnJpeg(request, budget, result);
+      return turnJpeg(request, picture, budget, result);
     case TurnWay::IntoJpeg:
-      return turnIntoJpeg(request, budget, result);
+      return turnIntoJpeg(request, picture, budget, result);
     case TurnWay::OwnFormat:
-      return turnInOwnFormat(request, result.kind, budget, result);
+      return turnInOwnFormat(request, *file, result.kind, budget, result);
     case TurnWay::NotTurned:
       break;
   }

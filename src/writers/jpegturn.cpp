@@ -19,7 +19,6 @@
 #include "codecs/jpegerrors.h"
 #include "codecs/orientation.h"
 #include "codecs/picturesize.h"
-#include "files/regularfile.h"
 #include "writers/jpegdestination.h"
 
 namespace {
@@ -51,15 +50,13 @@ struct CheckingErrors {
   }
 };
 
-// A picture file read through stdio from the descriptor openRegularFile gave.
+// An open picture file read through stdio from its start, on a descriptor of its own.
 struct OpenJpeg {
-  std::unique_ptr<QFile> file;
   FILE* stream = nullptr;
 
-  explicit OpenJpeg(const QString& path) : file(openRegularFile(path)) {
-    if (!file) return;
-    const int fd = ::dup(file->handle());
-    if (fd >= 0) stream = ::fdopen(fd, "rb");
+  explicit OpenJpeg(QFile& file) {
+    const int fd = file.isOpen() ? ::dup(file.handle()) : -1;
+    if (fd >= 0 && ::lseek(fd, 0, SEEK_SET) == 0) stream = ::fdopen(fd, "rb");
     if (!stream && fd >= 0) ::close(fd);
   }
   ~OpenJpeg() {
@@ -225,7 +222,7 @@ void describeTurned(j_decompress_ptr source, j_compress_ptr target, PixelTransfo
 }  // namespace
 
 struct LosslessJpegTurn::Reader {
-  explicit Reader(const QString& path, qint64 budget) : file(path), d(budget) {}
+  explicit Reader(QFile& picture, qint64 budget) : file(picture), d(budget) {}
   OpenJpeg file;
   Decompressor d;
   jvirt_barray_ptr* coefficients = nullptr;
@@ -237,8 +234,8 @@ struct LosslessJpegTurn::Reader {
 LosslessJpegTurn::LosslessJpegTurn() = default;
 LosslessJpegTurn::~LosslessJpegTurn() = default;
 
-JpegTurnStatus LosslessJpegTurn::read(const QString& path, PixelTransform turn, qint64 budget) {
-  reader_ = std::make_unique<Reader>(path, budget);
+JpegTurnStatus LosslessJpegTurn::read(QFile& file, PixelTransform turn, qint64 budget) {
+  reader_ = std::make_unique<Reader>(file, budget);
   Reader& r = *reader_;
   if (!r.file.stream) return JpegTurnStatus::Unreadable;
   jpeg_stdio_src(&r.d.info, r.file.stream);
@@ -302,9 +299,9 @@ bool LosslessJpegTurn::write(QIODevice& out, bool progressive) {
   return written;
 }
 
-DecodedJpeg decodeJpegForTurn(const QString& path, qint64 budget) {
+DecodedJpeg decodeJpegForTurn(QFile& picture, qint64 budget) {
   DecodedJpeg result;
-  OpenJpeg file(path);
+  OpenJpeg file(picture);
   if (!file.stream) return result;
   Decompressor d(budget);
   jpeg_stdio_src(&d.info, file.stream);

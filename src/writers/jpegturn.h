@@ -8,6 +8,7 @@
 // A JPEG is also decoded here for turns that must re-encode it, with damage reported instead
 // of shown as grey.
 
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -36,7 +37,7 @@ class LosslessJpegTurn {
 
   // Reads the picture's coefficients, to be turned by turn from the picture as shown (its
   // EXIF orientation applied). Memory beyond budget bytes is refused before it is taken.
-  JpegTurnStatus read(const QString& path, PixelTransform turn, qint64 budget);
+  JpegTurnStatus read(QFile& file, PixelTransform turn, qint64 budget);
   // Writes the turned JPEG after a successful read; false when the device refuses the bytes.
   bool write(QIODevice& out, bool progressive);
   QSize turnedSize() const;
@@ -55,4 +56,4 @@ struct DecodedJpeg {
 
 // Decodes the whole picture as stored, refusing a decode beyond budget bytes (the picture and
 // libjpeg's own buffers) and any damaged data.
-DecodedJpeg decodeJpegForTurn(const QString& path, qint64 budget);
+DecodedJpeg decodeJpegForTurn(QFile& file, qint64 budget);
