@@ -16,12 +16,14 @@
 #include "files/filenames.h"
 #include "picture/pictureloader.h"
 #include "support/fixtures.h"
+#include "support/kavellines.h"
+#include "support/upright.h"
 
 namespace {
 
 using corpus::HeifCodec;
 
-constexpr QRgb kColour = qRgb(40, 140, 220);
+constexpr QRgb kColour = kMarkedColour;
 const QSize kShown(160, 120);
 
 struct Kind {
@@ -54,44 +56,6 @@ std::vector<Kind> everyKind() {
       {"transposed.jxl", corpus::jxlBytes(shown, 5)},
   };
 }
-
-bool near(QRgb a, QRgb b, int tolerance = 24) {
-  return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
-         qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-// The black corner at the top left, the colour everywhere far from it.
-void expectUpright(const QImage& image) {
-  ASSERT_FALSE(image.isNull());
-  const int w = image.width(), h = image.height();
-  EXPECT_LT(qGray(image.pixel(w / 40, h / 40)), 40) << "top left";
-  for (const QPoint p : {QPoint(w - 1 - w / 40, h / 40), QPoint(w / 40, h - 1 - h / 40),
-                         QPoint(w - 1 - w / 40, h - 1 - h / 40), QPoint(w / 2, h / 2)})
-    EXPECT_TRUE(near(image.pixel(p), kColour)) << p.x() << "," << p.y();
-}
-
-// Collects what the loader logs while it lives.
-class KavelLines {
- public:
-  KavelLines() : previous_(qInstallMessageHandler(&record)) {
-    lines().clear();
-    QLoggingCategory::setFilterRules("kavel*=true");
-  }
-  ~KavelLines() {
-    qInstallMessageHandler(previous_);
-    QLoggingCategory::setFilterRules(QString());
-  }
-  static QStringList& lines() {
-    static QStringList list;
-    return list;
-  }
-
- private:
-  static void record(QtMsgType, const QMessageLogContext& context, const QString& text) {
-    if (qstrcmp(context.category, "kavel") == 0) lines() << text;
-  }
-  QtMessageHandler previous_;
-};
 
 }  // namespace
 

@@ -11,28 +11,14 @@
 #include "corpus/codecs.h"
 #include "picture/pictureloader.h"
 #include "support/fixtures.h"
+#include "support/upright.h"
 
 namespace {
 
 using corpus::HeifCodec;
 using corpus::HeifGridOptions;
 
-constexpr QRgb kColour = qRgb(40, 140, 220);
-
-bool near(QRgb a, QRgb b, int tolerance = 24) {
-  return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
-         qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-// The black corner at the top left, the colour everywhere far from it.
-void expectUpright(const QImage& image) {
-  ASSERT_FALSE(image.isNull());
-  const int w = image.width(), h = image.height();
-  EXPECT_LT(qGray(image.pixel(w / 40, h / 40)), 40) << "top left";
-  for (const QPoint p : {QPoint(w - 1 - w / 40, h / 40), QPoint(w / 40, h - 1 - h / 40),
-                         QPoint(w - 1 - w / 40, h - 1 - h / 40), QPoint(w / 2, h / 2)})
-    EXPECT_TRUE(near(image.pixel(p), kColour)) << p.x() << "," << p.y();
-}
+constexpr QRgb kColour = kMarkedColour;
 
 HeifGridOptions grid(QSize shown, QSize tile, HeifCodec codec = HeifCodec::Hevc) {
   HeifGridOptions o;
