@@ -570,8 +570,15 @@ TEST_P(FirstWeek, HelpPanelWithinReachAndNothingWrittenDuringAShow) {
       EXPECT_EQ(dataFolderState(), before) << "the show wrote into the data folder";
       ASSERT_TRUE(d.key("x"));  // any other key stops the show
     }
-    ASSERT_TRUE(d.key("Escape"));
-    ASSERT_EQ(kavel->wait(kTimeoutMs), 0) << log().toStdString();
+    // A key that comes while a step of the show is still being handled is dropped, as a
+    // repeated key is; under a sanitizer at 4K a step takes seconds, so Escape is pressed again
+    // until the program ends.
+    std::optional<int> ended;
+    for (int press = 0; press < 5 && !ended; ++press) {
+      ASSERT_TRUE(d.key("Escape"));
+      ended = kavel->wait(kTimeoutMs / 5);
+    }
+    ASSERT_EQ(ended, 0) << log().toStdString();
     // Its end leaves the last slide in the data folder.
     EXPECT_TRUE(QFileInfo::exists(root.path() + "/data/quorvex/kavel/basemainpicture.bmp"));
   }
