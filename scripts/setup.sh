@@ -61,7 +61,7 @@ kavel_build_threads() {
   kavel_tsan_runs_here || return 0
   cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKAVEL_TSAN=ON >/dev/null &&
-    ninja -C "$root/build-tsan" -j"$(nproc)" test-platform test-slide test-thumbnails
+    ninja -C "$root/build-tsan" -j"$(nproc)" test-files test-codecs test-slide test-thumbnails
 }
 # Whether ThreadSanitizer's programs run on this machine: some kernels lay memory out where the
 # sanitizer cannot map its shadow.
