@@ -101,12 +101,12 @@ void Program::buildParts() {
   edgeHooks.selectTimingListEntries = [this] { timingLists->SelectTimingListEntries(); };
   edges = std::make_unique<EdgeTracker>(state, platform, window, *keys, edgeHooks);
 
-  thumbnailCache = std::make_unique<ThumbnailCache>(QString());  // until start-up prepares it
-  thumbnailIndex =
-      std::make_unique<ThumbnailIndex>(state, *thumbnailIndexWindow, *thumbnailCache, *slide, *exit,
-                                       [this] { keys->FocusTheFocusForm(); });
-  thumbnailBuilder = std::make_unique<ThumbnailBuilder>(state, *thumbnailCache, *slide);
   buildRotation();
+  thumbnailCache = std::make_unique<ThumbnailCache>(QString());  // until start-up prepares it
+  thumbnailIndex = std::make_unique<ThumbnailIndex>(state, *thumbnailIndexWindow, *thumbnailCache,
+                                                    *slide, *exit, *pictureRotation, *rotateStrip,
+                                                    [this] { keys->FocusTheFocusForm(); });
+  thumbnailBuilder = std::make_unique<ThumbnailBuilder>(state, *thumbnailCache, *slide);
 
   reminder = std::make_unique<Reminder>(state, paths, window, *reminderDialog, [this] {
     keys->SetFocusFormTopmost();
@@ -151,8 +151,8 @@ void Program::buildPanels() {
       std::make_unique<PanelLayout>(state, *window.optionsForm, *window.helpForm, layoutHooks);
 }
 
-// The rotate strip's controls go into the index window's strip; the turn reaches the index
-// page through hooks.
+// The rotate strip's controls go into the index window's strip; the index turns its pictures
+// through the rotation and draws its page again itself.
 void Program::buildRotation() {
   ThumbnailIndexWindow& index = *thumbnailIndexWindow;
   IndexWindowHooks windowHooks;
@@ -161,18 +161,7 @@ void Program::buildRotation() {
     index.setThumbnailPointer(pointer);
   };
   rotateStrip = std::make_unique<RotateStrip>(*index.PictureRotateBack, windowHooks);
-
-  IndexPageHooks pageHooks;
-  pageHooks.pictureNameOfSlot = [this](int slot) {
-    return thumbnailIndex->PictureNameOfSlot(slot);
-  };
-  pageHooks.DrawThumbnailPage = [this] { thumbnailIndex->DrawThumbnailPage(); };
-  pictureRotation =
-      std::make_unique<PictureRotation>(state, platform, *slide, *rotateStrip, pageHooks);
-  thumbnailIndex->RotateThumbnailPicture = [this](int slot) {
-    pictureRotation->RotateThumbnailPicture(slot);
-  };
-  thumbnailIndex->PaintRotateModeBlack = [this] { rotateStrip->PaintRotateModeBlack(); };
+  pictureRotation = std::make_unique<PictureRotation>(state, platform, *slide, *rotateStrip);
 }
 
 // Every window event has one handler.

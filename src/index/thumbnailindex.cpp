@@ -10,6 +10,8 @@
 #include "core/virtualkeys.h"
 #include "index/indexpages.h"
 #include "index/thumbnailindexwindow.h"
+#include "rotation/picturerotation.h"
+#include "rotation/rotatestrip.h"
 #include "settings/exithandler.h"
 #include "slide/poller.h"
 #include "slide/slide.h"
@@ -25,13 +27,15 @@ struct BusyPointer {
 }  // namespace
 
 ThumbnailIndex::ThumbnailIndex(State& state, ThumbnailIndexWindow& window, ThumbnailCache& cache,
-                               Slide& slide, ExitHandler& exit,
-                               std::function<void()> focusTheFocusForm)
+                               Slide& slide, ExitHandler& exit, PictureRotation& rotation,
+                               RotateStrip& strip, std::function<void()> focusTheFocusForm)
     : state_(state),
       window_(window),
       cache_(cache),
       slide_(slide),
       exit_(exit),
+      rotation_(rotation),
+      strip_(strip),
       focusTheFocusForm_(std::move(focusTheFocusForm)) {
   QObject::connect(&pageMaker_, &PageThumbnailMaker::made,
                    [this](const PageThumbnailJob& job, const ThumbnailPicture& picture) {
@@ -146,10 +150,15 @@ void ThumbnailIndex::ShowThumbnailIndex() {
 void ThumbnailIndex::CloseThumbnailIndex() {
   window_.CheckRotate->setChecked(false);
   window_.setThumbnailPointer(std::nullopt);
-  if (PaintRotateModeBlack) PaintRotateModeBlack();
+  strip_.PaintRotateModeBlack();
   window_.hide();
   state_.ThumbnailsShowing = false;
   if (focusTheFocusForm_) focusTheFocusForm_();
+}
+
+void ThumbnailIndex::RotateThumbnailPicture(int slot) {
+  const BusyFlag rebuilding(state_.RebuildThumbnails);  // keeps the idle builder out of the cache
+  if (rotation_.RotatePicture(PictureNameOfSlot(slot))) DrawThumbnailPage();
 }
 
 QString ThumbnailIndex::PictureNameOfSlot(int slot) const {
@@ -169,7 +178,7 @@ void ThumbnailIndex::PageScrollBarChanged(int value) {
 
 void ThumbnailIndex::ThumbnailReleased(int slot) {
   if (window_.CheckRotate->isChecked()) {
-    if (RotateThumbnailPicture) RotateThumbnailPicture(slot);
+    RotateThumbnailPicture(slot);
     return;
   }
   SelectSlotAndClose(slot);

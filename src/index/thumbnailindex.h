@@ -9,16 +9,20 @@
 
 struct State;
 class ExitHandler;
+class PictureRotation;
+class RotateStrip;
 class Slide;
 class ThumbnailCache;
 class ThumbnailIndexWindow;
 
 class ThumbnailIndex {
  public:
-  // cache: the thumbnail cache, pointed at its folder by PrepareThumbnailFolder. focusTheFocusForm
-  // gives the keyboard back to the focus form once the index is closed.
+  // cache: the thumbnail cache, pointed at its folder by PrepareThumbnailFolder. rotation and
+  // strip: what turns a picture in rotate mode, and the strip whose colours leave with it.
+  // focusTheFocusForm gives the keyboard back to the focus form once the index is closed.
   ThumbnailIndex(State& state, ThumbnailIndexWindow& window, ThumbnailCache& cache, Slide& slide,
-                 ExitHandler& exit, std::function<void()> focusTheFocusForm);
+                 ExitHandler& exit, PictureRotation& rotation, RotateStrip& strip,
+                 std::function<void()> focusTheFocusForm);
 
   void PrepareThumbnailFolder();
   void BuildThumbnailIndex();
@@ -45,10 +49,8 @@ class ThumbnailIndex {
   // The file name of the picture in a slot (1..16) of the page shown; empty when none.
   QString PictureNameOfSlot(int slot) const;
 
-  // Turns the picture of a slot in rotate mode; the window stays open.
-  std::function<void(int slot)> RotateThumbnailPicture;
-  // Paints the window and the rotate strip as out of rotate mode.
-  std::function<void()> PaintRotateModeBlack;
+  // Turns the picture of a slot in rotate mode and draws the page again; the window stays open.
+  void RotateThumbnailPicture(int slot);
 
  private:
   // Selects the picture of a slot of the page shown and closes the window.
@@ -66,6 +68,8 @@ class ThumbnailIndex {
   ThumbnailCache& cache_;
   Slide& slide_;
   ExitHandler& exit_;
+  PictureRotation& rotation_;
+  RotateStrip& strip_;
   std::function<void()> focusTheFocusForm_;
   PageThumbnailMaker pageMaker_;
   QString pageFolder_;  // the folder whose page the maker works for

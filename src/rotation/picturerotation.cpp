@@ -95,26 +95,24 @@ QString tooLarge(const QString& pictureName, bool lossless, int quality) {
 }  // namespace rotationmessages
 
 PictureRotation::PictureRotation(State& state, Platform& platform, Slide& slide,
-                                 const RotateStrip& strip, IndexPageHooks index)
-    : state_(state), platform_(platform), slide_(slide), strip_(strip), index_(std::move(index)) {}
+                                 const RotateStrip& strip)
+    : state_(state), platform_(platform), slide_(slide), strip_(strip) {}
 
-void PictureRotation::RotateThumbnailPicture(int slot) {
+bool PictureRotation::RotatePicture(const QString& name) {
   State& s = state_;
-  const BusyFlag rebuilding(s.RebuildThumbnails);  // keeps the idle builder out of the cache
-  const QString name = index_.pictureNameOfSlot ? index_.pictureNameOfSlot(slot) : QString();
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   // The name as it is: letter case makes another file here.
   RotatePath = picturePath_ = Paths::join(s.PictureFolder, name);
   RotateQuarterTurn();
   const QString shownBefore = s.CurrentPicturePath;
-  if (!SaveRotatedAsJpeg()) return;  // nothing was written: everything stays as it was
+  if (!SaveRotatedAsJpeg()) return false;  // nothing was written: everything stays as it was
   if (RotatePath != picturePath_ && shownBefore == picturePath_) s.CurrentPicturePath = RotatePath;
 
   slide_.ListPictures();
   platform_.yield(1);
   slide_.ShowCurrentPicture();
   if (s.CurrentPicturePath != shownBefore) slide_.DrawPathCaption();  // the old name is gone
-  if (index_.DrawThumbnailPage) index_.DrawThumbnailPage();
+  return true;
 }
 
 void PictureRotation::RotateQuarterTurn() {

@@ -1,11 +1,10 @@
 #pragma once
 // Turning a picture of the index for good: a click on a thumbnail in rotate mode turns its
 // picture by a quarter and writes it back (see pictureturn.h for how each kind is written),
-// then the slide and the page are shown again. A turn that cannot be done whole is not done
-// at all, and a message says why.
+// then the slide is shown again (and the index its page). A turn that cannot be done whole is not
+// done at all, and a message says why.
 
 #include <QString>
-#include <functional>
 
 #include "rotation/pictureturn.h"
 
@@ -14,19 +13,13 @@ class Platform;
 class Slide;
 class RotateStrip;
 
-// What the turn needs of the index, which owns the page.
-struct IndexPageHooks {
-  // The file name of the picture in a slot (1..16) of the page shown; empty for an empty slot.
-  std::function<QString(int slot)> pictureNameOfSlot;
-  std::function<void()> DrawThumbnailPage;
-};
-
 class PictureRotation {
  public:
-  PictureRotation(State& state, Platform& platform, Slide& slide, const RotateStrip& strip,
-                  IndexPageHooks index);
+  PictureRotation(State& state, Platform& platform, Slide& slide, const RotateStrip& strip);
 
-  void RotateThumbnailPicture(int slot);
+  // Turns the picture of the folder on show with this file name as the rotate strip says, and
+  // shows the slide again; true once the turned picture is written.
+  bool RotatePicture(const QString& name);
   void RotateQuarterTurn();
   // Chooses the turn: +90 clockwise, -90 anticlockwise.
   void DrawRotated(double angleDegrees);
@@ -45,7 +38,6 @@ class PictureRotation {
   Platform& platform_;
   Slide& slide_;
   const RotateStrip& strip_;
-  IndexPageHooks index_;
   QString picturePath_;  // the picture being turned
 };
 

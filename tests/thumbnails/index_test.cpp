@@ -17,6 +17,7 @@
 #include "index/thumbnailindexwindow.h"
 #include "index/thumbnailslot.h"
 #include "input/inputfixture.h"
+#include "picture/pictureloader.h"
 #include "slide/slide.h"
 #include "support/fixtures.h"
 #include "thumbnails/thumbnailcache.h"
@@ -239,8 +240,6 @@ TEST(ThumbnailIndex, ClicksSelectOrCloseAndRotateModeKeepsTheWindowOpen) {
     savePicture(f.programFolder, name, {320, 240}, Qt::red);
   Program& p = start(f);
   ThumbnailIndexWindow& w = window(p);
-  int rotated = 0;
-  p.thumbnailIndex->RotateThumbnailPicture = [&](int slot) { rotated = slot; };
 
   p.thumbnailIndex->ShowThumbnailIndex();
   emit w.thumbnailReleased(2);
@@ -257,7 +256,8 @@ TEST(ThumbnailIndex, ClicksSelectOrCloseAndRotateModeKeepsTheWindowOpen) {
   p.thumbnailIndex->ShowThumbnailIndex();
   w.CheckRotate->setChecked(true);
   emit w.thumbnailReleased(3);
-  EXPECT_EQ(rotated, 3);
+  EXPECT_EQ(probePicture(f.programFolder + "/c.jpg").size, QSize(240, 320)) << "not turned";
+  EXPECT_EQ(probePicture(f.programFolder + "/b.jpg").size, QSize(320, 240));
   EXPECT_TRUE(w.isVisible());
   emit w.captionPressed(3);  // a caption selects even in rotate mode
   EXPECT_EQ(p.state.CurrentPicturePath, f.programFolder + "/c.jpg");
