@@ -23,31 +23,31 @@ class Platform {
 
   virtual QSize screenPixels() = 0;
   // Where that screen starts on the desktop: the program shows on one monitor of several.
-  virtual QPoint screenOrigin() { return {}; }
+  virtual QPoint screenOrigin() = 0;
   // Puts a window on that monitor before it is first shown.
-  virtual void placeOnScreen(QWidget*) {}
+  virtual void placeOnScreen(QWidget* window) = 0;
   // None while the place is unknown (on Wayland, until the pointer first entered our window).
   virtual std::optional<QPoint> cursorPixels() = 0;
   virtual void moveCursorPixels(QPoint position) = 0;
   // Whether moveCursorPixels moves the pointer at all: Wayland lets no program move it.
-  virtual bool pointerMovable() { return true; }
+  virtual bool pointerMovable() = 0;
   // Hides the pointer over our windows until the user moves it: what stands for sending it
   // out of the way where it cannot be moved.
-  virtual void hidePointerUntilMoved() {}
+  virtual void hidePointerUntilMoved() = 0;
   // Whether the button counts as down at this look: pressed since the last look, or held on
   // past the key-repeat delay (then it repeats at every look).
   virtual bool leftButtonDown() = 0;
   virtual bool rightButtonDown() = 0;
   // A press already counted is still held and not yet repeating: down, but no new step.
-  virtual bool buttonHeldQuietly() { return false; }
+  virtual bool buttonHeldQuietly() = 0;
   // Names the window whose presses the button reads report (the slide's): a press taken by
   // any other window (the index, a dialog) is that window's own and is never reported.
-  virtual void readButtonsOf(const QWidget* /*window*/) {}
+  virtual void readButtonsOf(const QWidget* window) = 0;
   // A part of that window whose presses are its own too (the thumbnail index drawn over it).
-  virtual void ignoreButtonsOn(const QWidget* /*part*/) {}
+  virtual void ignoreButtonsOn(const QWidget* part) = 0;
   // The window message boxes and the colour chooser belong to, so that the window system
   // keeps them in front of it.
-  virtual void setDialogOwner(QWidget* /*window*/) {}
+  virtual void setDialogOwner(QWidget* window) = 0;
   // Drops the presses remembered since the last look: they came while no one was watching the
   // buttons (a dialog was up, say) and were meant for something else.
   virtual void forgetButtonPresses() = 0;

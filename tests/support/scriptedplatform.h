@@ -58,6 +58,9 @@ class ScriptedPlatform : public Platform {
   std::vector<QPoint> cursorMoves;
 
   QSize screenPixels() override { return screen; }
+  // One screen at the desktop's origin; windows stay where Qt puts them.
+  QPoint screenOrigin() override { return {}; }
+  void placeOnScreen(QWidget*) override {}
   std::optional<QPoint> cursorPixels() override { return cursor; }
   void moveCursorPixels(QPoint p) override {
     if (!pointerCanMove) return;
@@ -71,6 +74,10 @@ class ScriptedPlatform : public Platform {
   bool leftButtonDown() override { return left; }
   bool rightButtonDown() override { return right; }
   bool buttonHeldQuietly() override { return heldQuietly; }
+  // The scripted buttons are set by the tests, whichever window they stand for.
+  void readButtonsOf(const QWidget*) override {}
+  void ignoreButtonsOn(const QWidget*) override {}
+  void setDialogOwner(QWidget*) override {}
   // The scripted buttons stand for quick presses, which are forgotten here.
   void forgetButtonPresses() override { left = right = false; }
   void beep() override { ++beeps; }
