@@ -117,14 +117,14 @@ void Program::buildParts() {
   choiceHooks.setFocusFormTopmost = [this] { keys->SetFocusFormTopmost(); };
   choiceHooks.focusTheFocusForm = [this] { keys->FocusTheFocusForm(); };
   folderChoice = std::make_unique<FolderChoice>(state, platform, window, *slide, *files,
-                                                *folderChooser, choiceHooks);
+                                                *folderChooser, *thumbnailCache, choiceHooks);
 
   buildPanels();
 
   startup = std::make_unique<StartUp>(
       StartUp::Parts{state, platform, paths, launchFolder, opened, window, *thumbnailIndexWindow,
                      *focusForm, *reminderDialog, *store, *files, *slide, *keys, *thumbnailIndex,
-                     *transitionChecks, *reminder, *panelLayout});
+                     *thumbnailCache, *transitionChecks, *reminder, *panelLayout});
 }
 
 // The three panels' contents: each part takes its form and connects itself to its controls.

@@ -20,6 +20,7 @@
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
 #include "slide/slide.h"
+#include "thumbnails/thumbnailcache.h"
 #include "transitions/transitionchecks.h"
 
 QString trimProgramFolder(QString folder) {
@@ -96,6 +97,7 @@ void StartUp::PlaceSlideArea() {
 void StartUp::SetProgramFolder() {
   p_.state.ProgramFolder = trimProgramFolder(p_.launchFolder);
   p_.state.PictureFolder = p_.state.ProgramFolder;
+  p_.thumbnailCache.setFolder(ThumbnailCache::folderBeside(p_.state.ProgramFolder));
 }
 
 // The settings folder is chosen and backed up before anything reads it; the blank page shows
@@ -112,7 +114,7 @@ void StartUp::PrepareSettings() {
   store.WriteFactoryDefaults();
   store.ApplyGlobalDefaults();
   files.ReadStartupFolderFile();
-  files.ApplyStartupFolderChoice();
+  files.ApplyStartupFolderChoice(p_.thumbnailCache);
   files.ReadNoStretchFile();
   ReadPictureChoices();
   p_.slide.WriteStartPage();

@@ -17,6 +17,7 @@ class SettingsStore;
 class SettingsFiles;
 class Slide;
 class KeyInput;
+class ThumbnailCache;
 class ThumbnailIndex;
 class TransitionChecks;
 class Reminder;
@@ -40,6 +41,7 @@ class StartUp {
     Slide& slide;
     KeyInput& keys;
     ThumbnailIndex& thumbnailIndex;
+    ThumbnailCache& thumbnailCache;
     TransitionChecks& transitionChecks;
     Reminder& reminder;
     PanelLayout& panelLayout;

@@ -2,8 +2,6 @@
 
 #include <QStandardPaths>
 
-#include "core/layout.h"
-#include "core/twips.h"
 #include "files/filenames.h"
 #include "files/filesystem.h"
 
@@ -52,13 +50,6 @@ QString Paths::programSettings(const QString& programFolder) {
 QString Paths::programBackup(const QString& programFolder) {
   return join(programFolder, "backup");
 }
-QString Paths::thumbnails(const QString& programFolder) {
-  if (designScale() == 1.0) return join(programFolder, "thumbnails");
-  const QSize box(twipSizeToPixels(layout::kThumbBox.width()),
-                  twipSizeToPixels(layout::kThumbBox.height()));
-  return join(programFolder, QStringLiteral("thumbnails-%1x%2").arg(box.width()).arg(box.height()));
-}
-
 QString Paths::fileAddress(const QString& path) {
   return "file://" + path;
 }

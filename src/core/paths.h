@@ -38,10 +38,6 @@ class Paths {
   // Folders beside the program.
   static QString programSettings(const QString& programFolder);
   static QString programBackup(const QString& programFolder);
-  // The thumbnail cache of this screen: "thumbnails" for the design's 133 x 100 thumbnails; a
-  // screen drawn at another scale keeps thumbnails made at the size it shows them beside it,
-  // in "thumbnails-WxH", so neither cache holds thumbnails of the other's size.
-  static QString thumbnails(const QString& programFolder);
   static QString join(const QString& folder, const QString& name);
   // "file://" + absolute path, as the page view is pointed at pages.
   static QString fileAddress(const QString& path);

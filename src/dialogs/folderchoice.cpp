@@ -13,7 +13,7 @@
 #include "files/folders.h"
 #include "settings/settingsfiles.h"
 #include "slide/slide.h"
-#include "thumbnails/thumbnailmark.h"
+#include "thumbnails/thumbnailcache.h"
 
 namespace {
 const QString kAllFiles = QStringLiteral("*.*");
@@ -23,13 +23,15 @@ constexpr int kSettleRounds = 1000;
 }  // namespace
 
 FolderChoice::FolderChoice(State& state, Platform& platform, MainView& view, Slide& slide,
-                           SettingsFiles& files, FolderChooser& chooser, FolderChoiceHooks hooks)
+                           SettingsFiles& files, FolderChooser& chooser, ThumbnailCache& cache,
+                           FolderChoiceHooks hooks)
     : state_(state),
       platform_(platform),
       view_(view),
       slide_(slide),
       files_(files),
       chooser_(chooser),
+      cache_(cache),
       hooks_(std::move(hooks)) {}
 
 void FolderChoice::ShowFolderChooser() {
@@ -116,7 +118,7 @@ void FolderChoice::SelectDirReleased() {
   platform_.yield(kSettleRounds);
   files_.WriteFolderInUseFile(folder);
   // The cache folder may hold the user's own files: only our thumbnails go.
-  if (!s.ProgramFolder.isEmpty()) deleteMarkedThumbnails(Paths::thumbnails(s.ProgramFolder));
+  cache_.empty();
   s.PictureFolder = folder;
   platform_.yield(1);
   chooser_.hide();

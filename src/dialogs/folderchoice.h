@@ -22,10 +22,12 @@ struct FolderChoiceHooks {
   std::function<void()> focusTheFocusForm;
 };
 
+class ThumbnailCache;
+
 class FolderChoice {
  public:
   FolderChoice(State& state, Platform& platform, MainView& view, Slide& slide, SettingsFiles& files,
-               FolderChooser& chooser, FolderChoiceHooks hooks);
+               FolderChooser& chooser, ThumbnailCache& cache, FolderChoiceHooks hooks);
 
   // The last step of the help panel's "Click HERE to load other pictures", once the panel has
   // stopped the show, closed itself and read "DirInUse.txt": clears the preview and shows the
@@ -65,6 +67,7 @@ class FolderChoice {
   Slide& slide_;
   SettingsFiles& files_;
   FolderChooser& chooser_;
+  ThumbnailCache& cache_;
   FolderChoiceHooks hooks_;
   QString folderInUse_;                   // the hidden lists: the folder "DirInUse.txt" names
   QHash<QString, QString> driveFolders_;  // the folder last opened on each drive

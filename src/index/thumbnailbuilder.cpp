@@ -40,9 +40,7 @@ ThumbnailBuilder::Pass ThumbnailBuilder::RunIdlePass() {
   s.ThumbIndex = at;
   making_ = cache_.originOf(s.PictureFolder, pictures[at]);
   // A cache emptied meanwhile would not take the result: the decode stops there.
-  const quint64 generation = making_.generation;
-  if (!decoder_.start(Paths::join(s.PictureFolder, making_.name),
-                      [generation] { return thumbnailCacheGeneration() != generation; }))
+  if (!decoder_.start(Paths::join(s.PictureFolder, making_.name), cache_.changedSince(making_)))
     return Pass::HeldBack;
   return Pass::Started;
 }
@@ -52,8 +50,7 @@ ThumbnailBuilder::Pass ThumbnailBuilder::RunIdlePass() {
 void ThumbnailBuilder::Finish(const ThumbnailPicture& picture) {
   if (picture.stopped) return;  // made again at a later pass
   const Thumbnail thumbnail = composeThumbnail(picture);
-  const bool current =
-      making_.generation == thumbnailCacheGeneration() && making_.folder == state_.PictureFolder;
+  const bool current = !cache_.changedSince(making_)() && making_.folder == state_.PictureFolder;
   const bool written =
       thumbnail.cache && cache_.store(making_, thumbnail.image, picture.modifiedNs);
   if (current && !written) passedOver().insert(making_.name);

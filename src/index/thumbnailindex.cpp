@@ -48,7 +48,7 @@ void ThumbnailIndex::PrepareThumbnailFolder() {
   State& s = state_;
   if (s.UsingCdSettings) return;
   BusyFlag busy(s.ThumbFolderBusy);
-  cache_ = ThumbnailCache(Paths::thumbnails(s.ProgramFolder));
+  cache_.setFolder(ThumbnailCache::folderBeside(s.ProgramFolder));
   cache_.prepare(s.PictureFolder, slide_.pictureFiles);
 }
 

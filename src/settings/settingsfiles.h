@@ -13,6 +13,7 @@
 
 class Paths;
 struct State;
+class ThumbnailCache;
 
 struct SettingsHooks {
   // The border colour read from its file (backgrounds of the main window and caption strip).
@@ -50,7 +51,9 @@ class SettingsFiles {
   void ReadStartupFolderFile();
   // After ReadStartupFolderFile at start-up: empties the thumbnail cache once when asked
   // to, then takes the last folder used as the picture folder when that was chosen.
-  void ApplyStartupFolderChoice();
+  // Empties the thumbnail cache once when the file asked for it, and takes the folder last
+  // used when the file says so.
+  void ApplyStartupFolderChoice(ThumbnailCache& cache);
   // Flag files "nostretch.txt", "hidepicpath.txt" and "showinfo.txt" (the info line over the
   // slide is shown): present or not.
   void ReadNoStretchFile();

@@ -9,7 +9,7 @@
 #include "settings/settingsfiles.h"
 #include "settings/settingsio.h"
 #include "settings/settingsparse.h"
-#include "thumbnails/thumbnailmark.h"
+#include "thumbnails/thumbnailcache.h"
 
 namespace {
 
@@ -45,11 +45,10 @@ void SettingsFiles::ReadStartupFolderFile() {
   state_.StartFromLastFolder = !programFolder;
 }
 
-void SettingsFiles::ApplyStartupFolderChoice() {
+void SettingsFiles::ApplyStartupFolderChoice(ThumbnailCache& cache) {
   if (state_.ClearThumbsOnStart == 1) {
     state_.ClearThumbsOnStart = 0;
-    if (!state_.ProgramFolder.isEmpty())
-      deleteMarkedThumbnails(Paths::thumbnails(state_.ProgramFolder));
+    cache.empty();
     writeWhole(settingsFile("startupfolder.txt"), startupFolderBytes(controls_, 0));
   }
   if (state_.StartFromLastFolder) {

@@ -1,7 +1,9 @@
 #include "thumbnails/thumbnailcache.h"
 
 #include "base/log.h"
+#include "core/layout.h"
 #include "core/paths.h"
+#include "core/twips.h"
 #include "files/filelist.h"
 #include "files/filenames.h"
 #include "files/filestamp.h"
@@ -21,13 +23,37 @@ bool ThumbnailCache::open() {
   return usable_;
 }
 
+QString ThumbnailCache::folderBeside(const QString& programFolder) {
+  if (programFolder.isEmpty()) return {};  // no program folder, no cache
+  if (designScale() == 1.0) return Paths::join(programFolder, "thumbnails");
+  const QSize box(twipSizeToPixels(layout::kThumbBox.width()),
+                  twipSizeToPixels(layout::kThumbBox.height()));
+  return Paths::join(programFolder,
+                     QStringLiteral("thumbnails-%1x%2").arg(box.width()).arg(box.height()));
+}
+
+void ThumbnailCache::setFolder(const QString& folder) {
+  startGeneration();
+  folder_ = folder;
+  pictureFolder_.clear();
+  names_.clear();
+  usable_ = false;
+}
+
+void ThumbnailCache::empty() {
+  startGeneration();
+  if (folder_.isEmpty()) return;
+  for (const QString& name : listFolder(folder_, "*.*")) deleteMarkedThumbnail(pathOf(name));
+  refresh();
+}
+
 bool ThumbnailCache::prepare(const QString& pictureFolder, const QStringList& pictureNames) {
   const bool anotherFolder = !pictureFolder_.isEmpty() && pictureFolder_ != pictureFolder;
   pictureFolder_ = pictureFolder;
-  startThumbnailCacheGeneration();
+  startGeneration();
   if (!open()) return false;
   if (anotherFolder) {
-    deleteMarkedThumbnails(folder_);
+    for (const QString& name : listFolder(folder_, "*.*")) deleteMarkedThumbnail(pathOf(name));
     for (const QString& name : names_)
       if (name.contains('/')) deleteMarkedThumbnail(pathOf(name));
   } else {
@@ -60,14 +86,20 @@ QImage ThumbnailCache::read(const QString& pictureName) const {
 
 ThumbnailOrigin ThumbnailCache::originOf(const QString& pictureFolder,
                                          const QString& pictureName) const {
-  return {pictureFolder, pictureName, thumbnailCacheGeneration()};
+  return {pictureFolder, pictureName, generation()};
+}
+
+std::function<bool()> ThumbnailCache::changedSince(const ThumbnailOrigin& origin) const {
+  return [counter = generation_, generation = origin.generation] {
+    return counter->load() != generation;
+  };
 }
 
 bool ThumbnailCache::store(const ThumbnailOrigin& origin, const QImage& thumbnail,
                            qint64 pictureModifiedNs) {
   const QString& name = origin.name;
-  if (!serves(origin.folder) || origin.generation != thumbnailCacheGeneration() ||
-      thumbnail.isNull() || name.isEmpty() || name.startsWith('/'))
+  if (!serves(origin.folder) || origin.generation != generation() || thumbnail.isNull() ||
+      name.isEmpty() || name.startsWith('/'))
     return false;
   // A picture of a subfolder has its thumbnail in the same subfolder here, so that two of the
   // same name in two folders never share one.

@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
+#include <memory>
 
 // Which picture a thumbnail is made of, and for which state of the cache: taken when its
 // making starts, checked when it is stored.
@@ -24,6 +27,17 @@ struct ThumbnailOrigin {
 class ThumbnailCache {
  public:
   explicit ThumbnailCache(QString folder = {}) : folder_(std::move(folder)) {}
+
+  // The cache of this screen beside the program: "thumbnails" for the design's 133 x 100
+  // thumbnails; a screen drawn at another scale keeps thumbnails made at the size it shows
+  // them beside it, in "thumbnails-WxH", so neither cache holds thumbnails of the other's size.
+  static QString folderBeside(const QString& programFolder);
+
+  // Points the cache at another folder, serving no picture folder until prepared.
+  void setFolder(const QString& folder);
+  // Deletes every thumbnail of ours in the cache folder (every other file stays); a thumbnail
+  // being made meanwhile is not stored.
+  void empty();
 
   // Creates the cache folder when missing and gives it to pictureFolder: the thumbnails of
   // ours that are no picture's (exactly, by name) are deleted, and all of them when the cache
@@ -49,6 +63,9 @@ class ThumbnailCache {
   QImage read(const QString& pictureName) const;
 
   ThumbnailOrigin originOf(const QString& pictureFolder, const QString& pictureName) const;
+  // Whether the cache was emptied or given another folder since origin was taken: asked by
+  // the thread that makes the thumbnail, which stops then.
+  std::function<bool()> changedSince(const ThumbnailOrigin& origin) const;
   // Writes the thumbnail whole under the picture's name, stamped with the picture's
   // modification time as it was read, or leaves no file at all; the list of names then holds
   // the new file. Refused when the cache was emptied or given another folder since origin.
@@ -58,8 +75,15 @@ class ThumbnailCache {
   bool open();
   QString pathOf(const QString& name) const { return folder_ + '/' + name; }
 
+  // Counts the times the cache was emptied or given another folder: a thumbnail whose making
+  // started under one generation is never stored under another, where its name may be another
+  // picture's. Shared with the threads that ask changedSince.
+  quint64 generation() const { return generation_->load(); }
+  void startGeneration() { ++*generation_; }
+
   QString folder_;
   QString pictureFolder_;
+  std::shared_ptr<std::atomic<quint64>> generation_ = std::make_shared<std::atomic<quint64>>(0);
   QStringList names_;
   bool usable_ = false;
 };

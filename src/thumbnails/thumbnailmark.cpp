@@ -1,7 +1,5 @@
 #include "thumbnails/thumbnailmark.h"
 
-#include <atomic>
-
 #include "base/log.h"
 #include "files/filelist.h"
 #include "files/filenames.h"
@@ -16,8 +14,6 @@ constexpr qsizetype kMarkAt = 6;  // after "BM" and the file size
 constexpr qsizetype kHeadBytes = kMarkAt + 4;
 // Far above any thumbnail box (a few hundred pixels a side, 3 bytes a pixel).
 constexpr qint64 kMaxThumbnailBytes = 4 * 1024 * 1024;
-
-std::atomic<quint64> cacheGeneration{0};
 
 }  // namespace
 
@@ -52,20 +48,6 @@ bool stampThumbnail(const QString& path, qint64 pictureModifiedNs) {
     return false;
   }
   return true;
-}
-
-quint64 thumbnailCacheGeneration() {
-  return cacheGeneration.load();
-}
-
-void startThumbnailCacheGeneration() {
-  ++cacheGeneration;
-}
-
-void deleteMarkedThumbnails(const QString& folder) {
-  if (folder.isEmpty()) return;
-  startThumbnailCacheGeneration();
-  for (const QString& name : listFolder(folder, "*.*")) deleteMarkedThumbnail(folder + '/' + name);
 }
 
 QImage readMarkedThumbnail(const QString& path, std::optional<qint64> stampNs) {

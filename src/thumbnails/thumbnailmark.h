@@ -37,16 +37,6 @@ bool deleteMarkedThumbnail(const QString& path);
 // Gives the thumbnail at path its picture's modification time; false when it cannot.
 bool stampThumbnail(const QString& path, qint64 pictureModifiedNs);
 
-// Deletes every marked thumbnail listed in folder; every other file stays. Results of
-// thumbnails being made meanwhile are dropped (see thumbnailCacheGeneration).
-void deleteMarkedThumbnails(const QString& folder);
-
-// Counts the times the cache was emptied or given another folder: a thumbnail whose making
-// started under one generation is never stored under another, where its name may be another
-// picture's.
-quint64 thumbnailCacheGeneration();
-void startThumbnailCacheGeneration();
-
 // The picture of a marked thumbnail; null for anything else (a link, another file, a BMP
 // without the mark, a file far larger than any thumbnail), and, with a stamp asked for, for a
 // thumbnail whose modification time is not that stamp.

@@ -3,6 +3,7 @@
 #include "settingsfixture.h"
 #include "startupsequence.h"
 #include "support/enumnames.h"
+#include "thumbnails/thumbnailcache.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ TEST_F(BadInputTest, SettingsFolderThatCannotBeWrittenReadsFallbacksAndWritesNot
   ControlStates controls;
   SettingsFiles files(state, blocked, controls);
   files.ReadStartupFolderFile();
-  files.ApplyStartupFolderChoice();
+  ThumbnailCache noCache;
+  files.ApplyStartupFolderChoice(noCache);
   files.ReadNoStretchFile();
   files.ReadSurroundColourFile();
   files.ReadBorderColourFile();

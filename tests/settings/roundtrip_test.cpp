@@ -2,6 +2,7 @@
 #include "settingsfixture.h"
 #include "startupsequence.h"
 #include "support/enumnames.h"
+#include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailmark.h"
 
 namespace {
@@ -53,7 +54,7 @@ void changeEverything(SettingsRun& run, const QString& exitOption, int exitButto
 
 class RoundTripTest : public SettingsFixture {
  protected:
-  QString thumbs() const { return Paths::thumbnails(programFolder); }
+  QString thumbs() const { return ThumbnailCache::folderBeside(programFolder); }
 };
 
 TEST_F(RoundTripTest, SettingsSurviveOrGoBackAsTheExitChoiceSays) {

@@ -4,6 +4,7 @@
 #include "settingsfixture.h"
 #include "support/controlstates.h"
 #include "support/enumnames.h"
+#include "thumbnails/thumbnailcache.h"
 
 namespace {
 const QByteArray kMissing = "<missing>";
@@ -274,7 +275,8 @@ TEST_F(SettingsFilesTest, StartupFolderReaderChoosesTheFolderAndTheCacheClearing
 }
 
 TEST_F(SettingsFilesTest, StartupChoiceEmptiesTheCacheOnceAndTakesTheLastFolder) {
-  const QString thumbs = Paths::thumbnails(programFolder);
+  const QString thumbs = ThumbnailCache::folderBeside(programFolder);
+  ThumbnailCache cache(thumbs);
   const QByteArray marked("BM\0\0\0\0KvTh", 10);  // the start of a thumbnail of ours
   putFile(thumbs + "/a.jpg", marked);
   putFile(thumbs + "/b.jpg", marked);
@@ -283,7 +285,7 @@ TEST_F(SettingsFilesTest, StartupChoiceEmptiesTheCacheOnceAndTakesTheLastFolder)
   place("startupfolder.txt", "False\r\nTrue\r\n 1 \r\n");
 
   files.ReadStartupFolderFile();
-  files.ApplyStartupFolderChoice();
+  files.ApplyStartupFolderChoice(cache);
   EXPECT_EQ(filesIn(thumbs), QStringList{"notes.txt"}) << "only ours are emptied";
   EXPECT_EQ(state.ClearThumbsOnStart, 0);
   EXPECT_EQ(fileBytes(settings("startupfolder.txt")), QByteArray("False\r\nTrue\r\n 0 \r\n"));
@@ -294,14 +296,14 @@ TEST_F(SettingsFilesTest, StartupChoiceEmptiesTheCacheOnceAndTakesTheLastFolder)
   // The next start leaves the cache alone.
   putFile(thumbs + "/c.jpg", marked);
   files.ReadStartupFolderFile();
-  files.ApplyStartupFolderChoice();
+  files.ApplyStartupFolderChoice(cache);
   EXPECT_EQ(filesIn(thumbs), (QStringList{"c.jpg", "notes.txt"}));
 
   // The program folder chosen: the picture folder stays.
   place("startupfolder.txt", "True\r\nFalse\r\n 0 \r\n");
   state.PictureFolder = programFolder;
   files.ReadStartupFolderFile();
-  files.ApplyStartupFolderChoice();
+  files.ApplyStartupFolderChoice(cache);
   EXPECT_EQ(state.PictureFolder, programFolder);
 }
 

@@ -1,6 +1,7 @@
 #include "settings/settingsstore.h"
 
 #include "settingsfixture.h"
+#include "thumbnails/thumbnailcache.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(SettingsStoreTest, FirstStartBuildsTreeSeedsDefaultsAndFillsSettings) {
         paths.makerFolder(), paths.dataFolder(), paths.cdRoot(), paths.cdSettings(),
         paths.cdBackup(), paths.defaultSettings()})
     EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(Paths::thumbnails(programFolder)));
+  EXPECT_FALSE(QFileInfo::exists(ThumbnailCache::folderBeside(programFolder)));
 
   store.ChooseSettingsLocation();
   EXPECT_EQ(state.UsingCdSettings, 0);

@@ -10,9 +10,11 @@
 #include "settings/settingsstore.h"
 #include "support/controlstates.h"
 #include "support/scriptedplatform.h"
+#include "thumbnails/thumbnailcache.h"
 
 struct SettingsRun {
-  SettingsRun(const Paths& paths, const QString& programFolder) : paths(paths) {
+  SettingsRun(const Paths& paths, const QString& programFolder)
+      : paths(paths), thumbnails(ThumbnailCache::folderBeside(programFolder)) {
     state.ProgramFolder = programFolder;
     state.PictureFolder = programFolder;
   }
@@ -26,7 +28,7 @@ struct SettingsRun {
     store.WriteFactoryDefaults();
     store.ApplyGlobalDefaults();
     files.ReadStartupFolderFile();
-    files.ApplyStartupFolderChoice();
+    files.ApplyStartupFolderChoice(thumbnails);
     files.ReadNoStretchFile();
     files.ReadSurroundColourFile();
     files.ReadBorderColourFile();
@@ -47,5 +49,6 @@ struct SettingsRun {
   SettingsStore store{state, platform, paths};
   ControlStates controls;
   SettingsFiles files{state, paths, controls};
+  ThumbnailCache thumbnails;
   bool showInfo = false;  // the info line's flag file, read at start-up
 };

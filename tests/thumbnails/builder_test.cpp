@@ -105,7 +105,7 @@ TEST(ThumbnailBuilder, AResultArrivingWhileAnotherFolderIsChosenStaysOutOfTheCac
     p.thumbnailBuilder->waitUntilDecoded();
 
     const QString cache = f.programFolder + "/thumbnails";
-    deleteMarkedThumbnails(cache);
+    p.thumbnailCache->empty();
     if (folderChangedFirst) {
       p.state.PictureFolder = chosen;
       p.slide->ListPictures();

@@ -123,7 +123,7 @@ TEST(ThumbnailCache, AResultStartedBeforeTheCacheChangedIsNotStored) {
   ASSERT_TRUE(cache.prepare(first, {"a.jpg"}));
 
   const ThumbnailOrigin beforeClearing = cache.originOf(first, "a.jpg");
-  deleteMarkedThumbnails(folder);
+  cache.empty();
   EXPECT_FALSE(cache.store(beforeClearing, someThumbnail(), 0));
 
   const ThumbnailOrigin ofTheFirst = cache.originOf(first, "a.jpg");
