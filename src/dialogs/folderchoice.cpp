@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/state.h"
 #include "core/virtualkeys.h"
+#include "desktop/busypointer.h"
 #include "desktop/platform.h"
 #include "dialogs/folderchooser.h"
 #include "files/filelist.h"
@@ -112,7 +113,7 @@ void FolderChoice::SelectDirReleased() {
   State& s = state_;
   const QString folder = chooser_.openFolder();
   s.Loading = true;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const BusyPointer pointer;
   view_.showPleaseWait(true);
   slide_.ShowBlankPage();
   platform_.yield(kSettleRounds);
@@ -127,7 +128,6 @@ void FolderChoice::SelectDirReleased() {
   view_.showPleaseWait(false);
   s.Loading = false;
   GiveKeyboardBack();
-  QGuiApplication::restoreOverrideCursor();
 }
 
 // The new folder's first picture, its path under it, and the index built afresh.

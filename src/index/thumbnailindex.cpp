@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "core/state.h"
 #include "core/virtualkeys.h"
+#include "desktop/busypointer.h"
 #include "index/indexpages.h"
 #include "index/thumbnailindexwindow.h"
 #include "rotation/picturerotation.h"
@@ -17,14 +18,6 @@
 #include "slide/slide.h"
 #include "thumbnails/thumbnailcache.h"
 #include "thumbnails/thumbnailpicture.h"
-
-namespace {
-// The busy pointer for as long as a page is drawn.
-struct BusyPointer {
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
-}  // namespace
 
 ThumbnailIndex::ThumbnailIndex(State& state, ThumbnailIndexWindow& window, ThumbnailCache& cache,
                                Slide& slide, ExitHandler& exit, PictureRotation& rotation,

@@ -9,19 +9,13 @@
 #include "base/log.h"
 #include "core/paths.h"
 #include "core/state.h"
+#include "desktop/busypointer.h"
 #include "desktop/platform.h"
 #include "files/filenames.h"
 #include "rotation/rotatestrip.h"
 #include "slide/slide.h"
 
 namespace {
-struct BusyPointer {
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 // Runs work on a thread of its own while this thread goes on painting and answering the
 // system; the user's clicks and keys are held back until the work is done, as they would be
 // if it ran here.
