@@ -1,9 +1,44 @@
 #include "panels/optionchoices.h"
 
+#include <cstddef>
+#include <optional>
+
 #include "panels/optionsform.h"
 #include "settings/settingsfiles.h"
 #include "settings/settingsstore.h"
 #include "slide/slide.h"
+
+namespace {
+
+using B = OptionButton;
+
+// The round buttons of the two choices that are written with their own files, and what each
+// stands for.
+template <typename Value>
+struct ButtonValue {
+  B button;
+  Value value;
+};
+constexpr ButtonValue<TransitionPolicy> kTransitionButtons[] = {
+    {B::OptionTransScreensaverOnly, TransitionPolicy::ScreensaverOnly},
+    {B::OptionTransBoth, TransitionPolicy::Both},
+    {B::OptionTransSlidesOnly, TransitionPolicy::SlidesOnly},
+    {B::OptionTransNone, TransitionPolicy::None},
+};
+constexpr ButtonValue<ExitChoice> kExitButtons[] = {
+    {B::OptionLeave, ExitChoice::Leave},
+    {B::OptionRestorePrevious, ExitChoice::RestorePrevious},
+    {B::OptionClear, ExitChoice::Clear},
+};
+
+template <typename Value, std::size_t N>
+std::optional<Value> valueOf(const ButtonValue<Value> (&table)[N], B button) {
+  for (const ButtonValue<Value>& entry : table)
+    if (entry.button == button) return entry.value;
+  return std::nullopt;
+}
+
+}  // namespace
 
 OptionChoices::OptionChoices(State& state, SettingsFiles& files, SettingsStore& store, Slide& slide,
                              OptionsForm& form, std::function<void()> rebuildThumbnailIndex)
@@ -30,43 +65,16 @@ void OptionChoices::OptionClicked(OptionButton button) {
   State& s = state_;
   if (s.Loading) return;
   s.ClickArmed = false;
-  using B = OptionButton;
-  switch (button) {
-    case B::OptionProgramFolder:
-    case B::OptionLastFolderUsed:
-      return files_.WriteStartupFolderFile();
-    case B::OptionStretchYes:
-      return ChooseStretching(true);
-    case B::OptionStretchNo:
-      return ChooseStretching(false);
-    case B::OptionTransScreensaverOnly:
-      files_.WriteTransOptionsFile();
-      s.TransitionMode = TransitionPolicy::ScreensaverOnly;
-      return;
-    case B::OptionTransBoth:
-      files_.WriteTransOptionsFile();
-      s.TransitionMode = TransitionPolicy::Both;
-      return;
-    case B::OptionTransSlidesOnly:
-      files_.WriteTransOptionsFile();
-      s.TransitionMode = TransitionPolicy::SlidesOnly;
-      return;
-    case B::OptionTransNone:
-      files_.WriteTransOptionsFile();
-      s.TransitionMode = TransitionPolicy::None;
-      return;
-    case B::OptionLeave:
-      files_.WriteExitOptionsFile();
-      s.ExitOption = ExitChoice::Leave;
-      return;
-    case B::OptionRestorePrevious:
-      files_.WriteExitOptionsFile();
-      s.ExitOption = ExitChoice::RestorePrevious;
-      return;
-    case B::OptionClear:
-      files_.WriteExitOptionsFile();
-      s.ExitOption = ExitChoice::Clear;
-      return;
+  if (button == B::OptionProgramFolder || button == B::OptionLastFolderUsed) {
+    files_.WriteStartupFolderFile();
+  } else if (button == B::OptionStretchYes || button == B::OptionStretchNo) {
+    ChooseStretching(button == B::OptionStretchYes);
+  } else if (const std::optional<TransitionPolicy> policy = valueOf(kTransitionButtons, button)) {
+    files_.WriteTransOptionsFile();
+    s.TransitionMode = *policy;
+  } else if (const std::optional<ExitChoice> choice = valueOf(kExitButtons, button)) {
+    files_.WriteExitOptionsFile();
+    s.ExitOption = *choice;
   }
 }
 
