@@ -5,24 +5,15 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include "corpus/bytes.h"
 #include "corpus/codecs.h"
 
 namespace corpus {
 
 namespace {
 
-QByteArray u16(quint32 v) {
-  QByteArray b(2, '\0');
-  qToBigEndian(quint16(v), b.data());
-  return b;
-}
-QByteArray u32(quint32 v) {
-  QByteArray b(4, '\0');
-  qToBigEndian(v, b.data());
-  return b;
-}
 QByteArray box(const char* type, const QByteArray& body) {
-  return u32(quint32(8 + body.size())) + QByteArray(type, 4) + body;
+  return be32(quint32(8 + body.size())) + QByteArray(type, 4) + body;
 }
 QByteArray fullBox(const char* type, int version, const QByteArray& body) {
   return box(type, QByteArray(1, char(version)) + QByteArray(3, '\0') + body);
@@ -72,7 +63,7 @@ Coded coded(const QImage& picture, HeifCodec codec) {
 }
 
 QByteArray ispe(QSize size) {
-  return fullBox("ispe", 0, u32(quint32(size.width())) + u32(quint32(size.height())));
+  return fullBox("ispe", 0, be32(quint32(size.width())) + be32(quint32(size.height())));
 }
 
 struct Item {
@@ -88,29 +79,29 @@ struct Item {
 QByteArray metaBox(const QList<Item>& items, const QList<QByteArray>& properties,
                    const QByteArray& references, const QByteArray& idat, quint32 primary,
                    quint32 dataAt) {
-  QByteArray hdlr = fullBox("hdlr", 0, u32(0) + "pict" + QByteArray(12, '\0') + '\0');
-  QByteArray infos = u16(quint32(items.size()));
-  QByteArray locations = u16(0x4400) + u16(quint32(items.size()));
-  QByteArray associations = u32(quint32(items.size()));
+  QByteArray hdlr = fullBox("hdlr", 0, be32(0) + "pict" + QByteArray(12, '\0') + '\0');
+  QByteArray infos = be16(quint32(items.size()));
+  QByteArray locations = be16(0x4400) + be16(quint32(items.size()));
+  QByteArray associations = be32(quint32(items.size()));
   for (const Item& item : items) {
-    infos += fullBox("infe", 2, u16(item.id) + u16(0) + item.type + '\0');
-    locations += u16(item.id) + u16(quint32(item.method)) + u16(0) + u16(1) +
-                 u32(item.offset + (item.method == 0 ? dataAt : 0)) + u32(item.length);
-    associations += u16(item.id) + char(item.properties.size());
+    infos += fullBox("infe", 2, be16(item.id) + be16(0) + item.type + '\0');
+    locations += be16(item.id) + be16(quint32(item.method)) + be16(0) + be16(1) +
+                 be32(item.offset + (item.method == 0 ? dataAt : 0)) + be32(item.length);
+    associations += be16(item.id) + char(item.properties.size());
     for (int index : item.properties) associations += char(0x80 | index);
   }
   QByteArray ipco;
   for (const QByteArray& p : properties) ipco += p;
   return fullBox("meta", 0,
-                 hdlr + fullBox("pitm", 0, u16(primary)) + fullBox("iinf", 0, infos) +
+                 hdlr + fullBox("pitm", 0, be16(primary)) + fullBox("iinf", 0, infos) +
                      fullBox("iref", 0, references) +
                      box("iprp", box("ipco", ipco) + fullBox("ipma", 0, associations)) +
                      box("idat", idat) + fullBox("iloc", 1, locations));
 }
 
 QByteArray reference(const char* type, quint32 from, const QList<quint32>& to) {
-  QByteArray body = u16(from) + u16(quint32(to.size()));
-  for (quint32 id : to) body += u16(id);
+  QByteArray body = be16(from) + be16(quint32(to.size()));
+  for (quint32 id : to) body += be16(id);
   return box(type, body);
 }
 
@@ -124,7 +115,7 @@ QByteArray heifGrid(const HeifGridOptions& o) {
   const int rows = o.rows > 0 ? o.rows : (stored.height() + o.tile.height() - 1) / o.tile.height();
   const QString ftypBrand = o.codec == HeifCodec::Hevc ? "heic" : "avif";
   const QByteArray ftyp =
-      box("ftyp", ftypBrand.toLatin1() + u32(0) + "mif1" + ftypBrand.toLatin1() +
+      box("ftyp", ftypBrand.toLatin1() + be32(0) + "mif1" + ftypBrand.toLatin1() +
                       (o.codec == HeifCodec::Av1 ? "miaf" : ""));
   const char* codedType = o.codec == HeifCodec::Hevc ? "hvc1" : "av01";
 
@@ -173,8 +164,8 @@ QByteArray heifGrid(const HeifGridOptions& o) {
   }
   const bool wide = output.width() > 0xFFFF || output.height() > 0xFFFF;
   QByteArray grid = QByteArray(1, '\0') + char(wide ? 1 : 0) + char(rows - 1) + char(columns - 1);
-  grid += wide ? u32(quint32(output.width())) + u32(quint32(output.height()))
-               : u16(quint32(output.width())) + u16(quint32(output.height()));
+  grid += wide ? be32(quint32(output.width())) + be32(quint32(output.height()))
+               : be16(quint32(output.width())) + be16(quint32(output.height()));
   items.prepend({1, "grid", gridProperties, 1, 0, quint32(grid.size())});
   QByteArray references = reference("dimg", 1, tiles);
   if (!o.preview.isEmpty()) {

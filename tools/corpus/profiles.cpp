@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "corpus/bytes.h"
 #include "corpus/codecs.h"
 #include "corpus/corpus.h"
 
@@ -95,26 +96,10 @@ QByteArray damagedProfile() {
   return bytes;
 }
 
-QByteArray u32be(quint32 v) {
-  QByteArray b(4, '\0');
-  qToBigEndian(v, b.data());
-  return b;
-}
-QByteArray u32le(quint32 v) {
-  QByteArray b(4, '\0');
-  qToLittleEndian(v, b.data());
-  return b;
-}
-QByteArray u16le(quint16 v) {
-  QByteArray b(2, '\0');
-  qToLittleEndian(v, b.data());
-  return b;
-}
-
 QByteArray pngChunk(const char* type, const QByteArray& data) {
   const QByteArray body = QByteArray(type) + data;
-  return u32be(quint32(data.size())) + body +
-         u32be(quint32(
+  return be32(quint32(data.size())) + body +
+         be32(quint32(
              crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))));
 }
 
@@ -220,10 +205,10 @@ QByteArray pngWithProfile(const QImage& picture, const QByteArray& icc) {
 }
 
 QByteArray pngWithGamma(const QImage& picture, quint32 gamma, const quint32* chromaticities) {
-  QByteArray chunks = pngChunk("gAMA", u32be(gamma));
+  QByteArray chunks = pngChunk("gAMA", be32(gamma));
   if (chromaticities) {
     QByteArray data;
-    for (int i = 0; i < 8; ++i) data += u32be(chromaticities[i]);
+    for (int i = 0; i < 8; ++i) data += be32(chromaticities[i]);
     chunks += pngChunk("cHRM", data);
   }
   return pngWithChunks(picture, chunks);
@@ -234,15 +219,15 @@ QByteArray webpWithProfile(const QImage& picture, const QByteArray& icc) {
   if (icc.isEmpty() || !simple.startsWith("RIFF")) return simple;
   const QByteArray image = simple.mid(12);  // the one VP8L chunk
   QByteArray vp8x("VP8X");
-  vp8x += u32le(10);
+  vp8x += le32(10);
   vp8x += char(0x20 | (picture.hasAlphaChannel() ? 0x10 : 0));
   vp8x += QByteArray(3, '\0');
-  vp8x += u32le(quint32(picture.width() - 1)).left(3);
-  vp8x += u32le(quint32(picture.height() - 1)).left(3);
-  QByteArray iccp = "ICCP" + u32le(quint32(icc.size())) + icc;
+  vp8x += le32(quint32(picture.width() - 1)).left(3);
+  vp8x += le32(quint32(picture.height() - 1)).left(3);
+  QByteArray iccp = "ICCP" + le32(quint32(icc.size())) + icc;
   if (icc.size() % 2) iccp += '\0';
   const QByteArray body = "WEBP" + vp8x + iccp + image;
-  return "RIFF" + u32le(quint32(body.size())) + body;
+  return "RIFF" + le32(quint32(body.size())) + body;
 }
 
 QByteArray tiffWithProfile(const QImage& picture, const QByteArray& icc) {
@@ -266,15 +251,15 @@ QByteArray tiffWithProfile(const QImage& picture, const QByteArray& icc) {
       {277, 3, 1, 3},          {278, 4, 1, quint32(h)}, {279, 4, 1, quint32(pixels.size())},
       {284, 3, 1, 1}};
   if (!icc.isEmpty()) tags << Tag{34675, 7, quint32(icc.size()), iccAt};
-  QByteArray out = "II*" + QByteArray(1, '\0') + u32le(directoryAt) + pixels;
-  out += u16le(8) + u16le(8) + u16le(8) + icc;
+  QByteArray out = "II*" + QByteArray(1, '\0') + le32(directoryAt) + pixels;
+  out += le16(8) + le16(8) + le16(8) + icc;
   if (out.size() % 2) out += '\0';
-  out += u16le(quint16(tags.size()));
+  out += le16(quint16(tags.size()));
   for (const Tag& t : tags) {
-    out += u16le(t.id) + u16le(t.type) + u32le(t.count);
-    out += t.type == 3 && t.count == 1 ? u16le(quint16(t.value)) + u16le(0) : u32le(t.value);
+    out += le16(t.id) + le16(t.type) + le32(t.count);
+    out += t.type == 3 && t.count == 1 ? le16(quint16(t.value)) + le16(0) : le32(t.value);
   }
-  return out + u32le(0);
+  return out + le32(0);
 }
 
 QByteArray bmpWithProfile(const QImage& picture, const QByteArray& icc) {
@@ -304,7 +289,7 @@ QByteArray bmpWithProfile(const QImage& picture, const QByteArray& icc) {
   qToLittleEndian(quint32(124 + pixels.size()), info.data() + 112);
   qToLittleEndian(quint32(icc.size()), info.data() + 116);
   const quint32 total = 14 + 124 + quint32(pixels.size()) + quint32(icc.size());
-  return "BM" + u32le(total) + u32le(0) + u32le(14 + 124) + info + pixels + icc;
+  return "BM" + le32(total) + le32(0) + le32(14 + 124) + info + pixels + icc;
 }
 
 QImage colourChart(QSize size) {
