@@ -50,7 +50,7 @@ ThumbnailBuilder::Pass ThumbnailBuilder::RunIdlePass() {
 void ThumbnailBuilder::Finish(const ThumbnailPicture& picture) {
   if (picture.stopped) return;  // made again at a later pass
   const Thumbnail thumbnail = composeThumbnail(picture);
-  const bool current = !cache_.changedSince(making_)() && making_.folder == state_.PictureFolder;
+  const bool current = cache_.isCurrent(making_) && making_.folder == state_.PictureFolder;
   const bool written =
       thumbnail.cache && cache_.store(making_, thumbnail.image, picture.modifiedNs);
   if (current && !written) passedOver().insert(making_.name);

@@ -43,7 +43,7 @@ void ThumbnailCache::setFolder(const QString& folder) {
 void ThumbnailCache::empty() {
   startGeneration();
   if (folder_.isEmpty()) return;
-  for (const QString& name : listFolder(folder_, "*.*")) deleteMarkedThumbnail(pathOf(name));
+  deleteOurThumbnails();
   refresh();
 }
 
@@ -53,7 +53,7 @@ bool ThumbnailCache::prepare(const QString& pictureFolder, const QStringList& pi
   startGeneration();
   if (!open()) return false;
   if (anotherFolder) {
-    for (const QString& name : listFolder(folder_, "*.*")) deleteMarkedThumbnail(pathOf(name));
+    deleteOurThumbnails();
     for (const QString& name : names_)
       if (name.contains('/')) deleteMarkedThumbnail(pathOf(name));
   } else {
@@ -89,6 +89,11 @@ ThumbnailOrigin ThumbnailCache::originOf(const QString& pictureFolder,
   return {pictureFolder, pictureName, generation()};
 }
 
+// Only files of ours go: the folder may hold the user's own.
+void ThumbnailCache::deleteOurThumbnails() {
+  for (const QString& name : listFolder(folder_, "*.*")) deleteMarkedThumbnail(pathOf(name));
+}
+
 std::function<bool()> ThumbnailCache::changedSince(const ThumbnailOrigin& origin) const {
   return [counter = generation_, generation = origin.generation] {
     return counter->load() != generation;
@@ -98,8 +103,8 @@ std::function<bool()> ThumbnailCache::changedSince(const ThumbnailOrigin& origin
 bool ThumbnailCache::store(const ThumbnailOrigin& origin, const QImage& thumbnail,
                            qint64 pictureModifiedNs) {
   const QString& name = origin.name;
-  if (!serves(origin.folder) || origin.generation != generation() || thumbnail.isNull() ||
-      name.isEmpty() || name.startsWith('/'))
+  if (!serves(origin.folder) || !isCurrent(origin) || thumbnail.isNull() || name.isEmpty() ||
+      name.startsWith('/'))
     return false;
   // A picture of a subfolder has its thumbnail in the same subfolder here, so that two of the
   // same name in two folders never share one.

@@ -66,6 +66,8 @@ class ThumbnailCache {
   // Whether the cache was emptied or given another folder since origin was taken: asked by
   // the thread that makes the thumbnail, which stops then.
   std::function<bool()> changedSince(const ThumbnailOrigin& origin) const;
+  // Whether the cache is still as it was when origin was taken.
+  bool isCurrent(const ThumbnailOrigin& origin) const { return origin.generation == generation(); }
   // Writes the thumbnail whole under the picture's name, stamped with the picture's
   // modification time as it was read, or leaves no file at all; the list of names then holds
   // the new file. Refused when the cache was emptied or given another folder since origin.
@@ -73,6 +75,7 @@ class ThumbnailCache {
 
  private:
   bool open();
+  void deleteOurThumbnails();
   QString pathOf(const QString& name) const { return folder_ + '/' + name; }
 
   // Counts the times the cache was emptied or given another folder: a thumbnail whose making
